@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the plain tree (warnings as errors) and the sanitizer tree,
+# runs every test in both, and the benchmarks in their short mode.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+bash scripts/install-deps.sh
+
+jobs="$(nproc)"
+build_tree() {
+  local dir="$1"; shift
+  echo "== configure $dir"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPINROPES_WERROR=ON "$@" </dev/null
+  echo "== build $dir"
+  cmake --build "$dir" -j "$jobs" </dev/null
+}
+run_tests() {
+  local dir="$1"
+  echo "== test $dir"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900 </dev/null
+}
+
+build_tree build/release
+run_tests build/release
+
+echo "== benchmarks (short mode)"
+bash scripts/bench.sh --short build/release
+
+build_tree build/sanitize -DPINROPES_SANITIZE=ON -DPINROPES_BUILD_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_tests build/sanitize
+echo "== all tests passed"
