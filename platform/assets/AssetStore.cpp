@@ -2,8 +2,8 @@
 
 #include "platform/assets/AssetReference.h"
 #include "platform/log/Log.h"
+#include "platform/threading/ContainedCall.h"
 
-#include <exception>
 #include <string>
 
 namespace pr {
@@ -84,14 +84,7 @@ void AssetStore::Complete(Ticket ticket) {
     request->second.isDone = true;
     // The completion may acquire or release; nothing of the request is touched after it runs.
     const Completion done = std::move(request->second.done);
-    if (!done) return;
-    try {
-        done();
-    } catch (const std::exception& error) {
-        Log::Exception(std::string("An asset load completion failed: ") + error.what());
-    } catch (...) {
-        Log::Exception("An asset load completion failed with an unknown error");
-    }
+    if (done) CallContained(done, "An asset load completion");
 }
 
 void AssetStore::LoadEntry(const std::string& key, Entry& entry) {

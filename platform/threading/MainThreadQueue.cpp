@@ -1,25 +1,8 @@
 #include "platform/threading/MainThreadQueue.h"
 
-#include "platform/log/Log.h"
-
-#include <exception>
-#include <string>
+#include "platform/threading/ContainedCall.h"
 
 namespace pr {
-
-namespace {
-
-void RunContained(const MainThreadQueue::Callback& callback) {
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        Log::Exception(std::string("A main-thread callback failed: ") + error.what());
-    } catch (...) {
-        Log::Exception("A main-thread callback failed with an unknown error");
-    }
-}
-
-} // namespace
 
 void MainThreadQueue::Post(Callback callback) {
     if (!callback) return;
@@ -35,7 +18,7 @@ size_t MainThreadQueue::Drain() {
         _running.swap(_pending);
     }
     for (const Callback& callback : _running)
-        RunContained(callback);
+        CallContained(callback, "A main-thread callback");
     const size_t ran = _running.size();
     _running.clear();
     _isDraining = false;
