@@ -1,6 +1,7 @@
 #include "platform/ropes/RopeSolver.h"
 
 #include "platform/log/Log.h"
+#include "platform/physics/ShapePenetration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,30 @@ Vector3 XYZ(const Vector4& v) { return {v.x, v.y, v.z}; }
 void SetXYZ(Vector4& v, const Vector3& p) { v.x = p.x, v.y = p.y, v.z = p.z; }
 
 float Extent(const Bounds& b) { return b.extents.Magnitude() + b.center.Magnitude(); }
+
+/// Where along the segment [a, b] (shape-local) the shape is nearest, as a fraction.
+float NearestAlongSegment(const ShapeGeometry& shape, const Vector3& a, const Vector3& b) {
+    Vector3 ab = b - a;
+    float len2 = ab.SqrMagnitude();
+    if (len2 < 1e-12f) return 0;
+    if (shape.type != ShapeType::Box) {
+        Vector3 c0, c1, onSegment, onCore;
+        shape.Segment(c0, c1);
+        ClosestPointsOfSegments(a, b, c0, c1, onSegment, onCore);
+        return std::clamp(Vector3::Dot(onSegment - a, ab) / len2, 0.0f, 1.0f);
+    }
+    // The box distance is convex along a line: a short ternary search finds its low point.
+    Vector3 n;
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 12; ++i) {
+        float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (shape.SignedDistance(a + ab * m1, n) <= shape.SignedDistance(a + ab * m2, n))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    return 0.5f * (lo + hi);
+}
 
 } // namespace
 
@@ -124,6 +149,9 @@ void RopeSolver::RebuildConstraints() {
     _exclusion.assign(_ropes.SlotCount(), 0);
     _ropeCarry.assign(_ropes.SlotCount(), 0);
     _maxRadius = 0;
+    _nextInRope.assign(n, -1);
+    _prevInRope.assign(n, -1);
+    _stamp.assign(n, 0);
     _ropes.ForEach([&](std::uint32_t slot, const RopeActor& rope) {
         const RopeDesc& d = rope.Desc();
         const auto& particles = rope.Particles();
@@ -150,10 +178,17 @@ void RopeSolver::RebuildConstraints() {
     });
     _staticPins.clear();
     _dynamicPins.clear();
-    _attachedCollider.assign(n, -1);
+    _tiedSpans.clear();
     _attachments.ForEach([&](std::uint32_t, const AttachmentRecord& a) {
         if (!_particles.IsActive(a.particle)) return;
-        _attachedCollider[static_cast<std::size_t>(a.particle)] = a.collider;
+        auto p = static_cast<std::size_t>(a.particle);
+        // Near its tie point a rope lies inside its own pin; only the rest of it may touch the pin.
+        const Collider* collider = _world.GetCollider(ColliderAt(a.collider));
+        float size = collider ? Extent(collider->Shape().LocalBounds()) : 0.0f;
+        const RopeActor* rope = _ropes.AtSlot(static_cast<std::uint32_t>(_particles.actor[p]));
+        float spacing = rope ? rope->Desc().spacing : 1.0f;
+        _tiedSpans.push_back(
+            {_particles.actor[p], a.collider, _order[p], static_cast<int>(std::ceil(size / spacing))});
         if (!a.enabled || a.needsBind) return;
         PinConstraint pin{a.particle, a.collider, a.localPoint};
         (a.type == AttachmentType::Static ? _staticPins : _dynamicPins).push_back(pin);
@@ -210,6 +245,15 @@ bool RopeSolver::AcceptPair(int a, int b) const {
     return std::abs(_order[ia] - _order[ib]) > _exclusion[static_cast<std::size_t>(ra)];
 }
 
+bool RopeSolver::IsTiedTo(int particle, int collider) const {
+    auto p = static_cast<std::size_t>(particle);
+    for (const TiedSpan& span : _tiedSpans)
+        if (span.collider == collider && span.rope == _particles.actor[p] &&
+            std::abs(span.order - _order[p]) <= span.reach)
+            return true;
+    return false;
+}
+
 void RopeSolver::AddPairIfNear(int a, int b) {
     auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
     float reach = _particles.radius[ia] + _particles.radius[ib] + _expansion[ia] + _expansion[ib] +
@@ -244,13 +288,14 @@ void RopeSolver::FindCandidates() {
             AddPairIfNear(a, _fast[g]);
     }
     _colliderPairs.clear();
+    _elementPairs.clear();
     for (std::size_t c = 0; c < _colliderStates.size(); ++c) {
         const ColliderState& state = _colliderStates[c];
         if (!state.collides) continue;
         Vector3 grow = one * (kContactReportMargin);
         auto consider = [&](int i) {
             auto ii = static_cast<std::size_t>(i);
-            if (_attachedCollider[ii] == static_cast<int>(c)) return;
+            if (IsTiedTo(i, static_cast<int>(c))) return;
             if (!FiltersAccept(_particles.filter[ii], state.filter)) return;
             Vector3 p = XYZ(_particles.positions[ii]);
             Vector3 r = one * (_particles.radius[ii] + _expansion[ii]);
@@ -260,14 +305,31 @@ void RopeSolver::FindCandidates() {
             if (box.Intersects(target)) _colliderPairs.push_back({i, static_cast<int>(c)});
         };
         Vector3 reach = one * (_maxRadius + cap + kContactReportMargin);
+        std::size_t first = _colliderPairs.size();
         _hash.ForEachInBox(state.swept.Min() - reach, state.swept.Max() + reach, consider);
         for (int i : _fast)
             consider(i);
+        AddElementPairs(first, _colliderPairs.size(), static_cast<int>(c));
     }
     _stats.particles = static_cast<int>(_slow.size() + _fast.size());
     _stats.fastParticles = static_cast<int>(_fast.size());
     _stats.candidatePairs = static_cast<int>(_pairs.size());
     _stats.colliderCandidates = static_cast<int>(_colliderPairs.size());
+}
+
+void RopeSolver::AddElementPairs(std::size_t first, std::size_t last, int collider) {
+    // Elements are pushed out whole, so a collider cannot slip between two stretched-apart particles.
+    if (++_stampValue == INT32_MAX) std::fill(_stamp.begin(), _stamp.end(), 0), _stampValue = 1;
+    for (std::size_t k = first; k < last; ++k)
+        _stamp[static_cast<std::size_t>(_colliderPairs[k].a)] = _stampValue;
+    for (std::size_t k = first; k < last; ++k) {
+        int p = _colliderPairs[k].a;
+        int next = _nextInRope[static_cast<std::size_t>(p)], prev = _prevInRope[static_cast<std::size_t>(p)];
+        if (next >= 0 && !IsTiedTo(next, collider)) _elementPairs.push_back({p, next, collider});
+        if (prev >= 0 && _stamp[static_cast<std::size_t>(prev)] != _stampValue && !IsTiedTo(prev, collider))
+            _elementPairs.push_back({prev, p, collider});
+        if (next < 0 && prev < 0) _elementPairs.push_back({p, p, collider});
+    }
 }
 
 void RopeSolver::SetSubstepPoses(int substep) {
@@ -427,29 +489,45 @@ void RopeSolver::SolveParticlePairs(float h) {
 void RopeSolver::SolveColliderPairs(float h) {
     auto& x = _particles.positions;
     auto& prev = _particles.prevPositions;
-    for (const Pair& pair : _colliderPairs) {
-        auto p = static_cast<std::size_t>(pair.a);
-        if (_w[p] == 0) continue;
-        const ColliderState& state = _colliderStates[static_cast<std::size_t>(pair.b)];
+    for (const ElementPair& pair : _elementPairs) {
+        auto a = static_cast<std::size_t>(pair.a), b = static_cast<std::size_t>(pair.b);
+        const bool single = a == b;
+        float wa = _w[a], wb = single ? 0.0f : _w[b];
+        if (wa == 0 && wb == 0) continue;
+        const ColliderState& state = _colliderStates[static_cast<std::size_t>(pair.collider)];
         // Nearest surface point at the substep's start, carried along with the collider: a moving
-        // collider sweeps particles ahead of it instead of jumping past them.
+        // collider sweeps ropes ahead of it instead of jumping past them.
+        Vector3 qa = state.rot0.Transposed(XYZ(prev[a]) - state.pos0);
+        Vector3 qb = state.rot0.Transposed(XYZ(prev[b]) - state.pos0);
+        float t = single ? 0.0f : NearestAlongSegment(state.shape, qa, qb);
         Vector3 localNormal;
-        Vector3 q = state.rot0.Transposed(XYZ(prev[p]) - state.pos0);
+        Vector3 q = Vector3::LerpUnclamped(qa, qb, t);
         float d = state.shape.SignedDistance(q, localNormal);
         Vector3 surface0 = q - localNormal * d;
         Vector3 surface = state.pos1 + state.rot1 * surface0;
         Vector3 n = state.rot1 * localNormal;
-        Vector3 xp = XYZ(x[p]);
-        float c = Vector3::Dot(xp - surface, n) - _particles.radius[p];
+        Vector3 xa = XYZ(x[a]), xb = XYZ(x[b]);
+        Vector3 point = Vector3::LerpUnclamped(xa, xb, t);
+        float radius = _particles.radius[a] + (_particles.radius[b] - _particles.radius[a]) * t;
+        float c = Vector3::Dot(point - surface, n) - radius;
         if (c >= 0) continue;
-        Vector3 corr = n * -c;
-        Vector3 surfaceMove = surface - (state.pos0 + state.rot0 * surface0);
-        Vector3 slide = (xp + corr - XYZ(prev[p])) - surfaceMove;
+        float ga = 1 - t, gb = t;
+        float wSum = wa * ga * ga + wb * gb * gb;
+        if (wSum == 0) continue;
+        Vector3 move = n * -c;
+        // Positional friction on the contact point, relative to the moving surface.
+        Vector3 before = Vector3::LerpUnclamped(XYZ(prev[a]), XYZ(prev[b]), t);
+        Vector3 slide = (point + move - before) - (surface - (state.pos0 + state.rot0 * surface0));
         slide -= n * Vector3::Dot(slide, n);
         float slideLen = slide.Magnitude();
-        if (slideLen > 1e-9f) corr -= slide * std::min(1.0f, _friction[p] * -c / slideLen);
-        SetXYZ(x[p], xp + corr);
-        Push(pair.b, pair.a, corr, surface, h);
+        float mu = 0.5f * (_friction[a] + _friction[b]);
+        if (slideLen > 1e-9f) move -= slide * std::min(1.0f, mu * -c / slideLen);
+        Vector3 corrA = move * (wa * ga / wSum), corrB = move * (wb * gb / wSum);
+        SetXYZ(x[a], xa + corrA);
+        Push(pair.collider, pair.a, corrA, surface, h);
+        if (single) continue;
+        SetXYZ(x[b], xb + corrB);
+        Push(pair.collider, pair.b, corrB, surface, h);
     }
 }
 

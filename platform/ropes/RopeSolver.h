@@ -78,6 +78,10 @@ private:
     struct Pair {
         int a, b;
     };
+    /// Particles this close (in rope order) to a particle tied to a collider do not collide with it.
+    struct TiedSpan {
+        int rope, collider, order, reach;
+    };
     struct BodyPush {
         Vector3 linear, angular, origin;
     };
@@ -89,7 +93,9 @@ private:
     void PrepareMasses();
     void EstimateMotion(float dt);
     void FindCandidates();
+    void AddElementPairs(std::size_t first, std::size_t last, int collider);
     bool AcceptPair(int a, int b) const;
+    bool IsTiedTo(int particle, int collider) const;
     void AddPairIfNear(int a, int b);
     void SetSubstepPoses(int substep);
     void Substep(float h);
@@ -119,8 +125,8 @@ private:
     std::vector<DistanceConstraint> _bends; // a and b two particles apart
     std::vector<PinConstraint> _staticPins;
     std::vector<PinConstraint> _dynamicPins;
-    std::vector<int> _order;            // index of each particle in its rope
-    std::vector<int> _attachedCollider; // collider a particle is tied to, -1 when none
+    std::vector<int> _order; // index of each particle in its rope
+    std::vector<TiedSpan> _tiedSpans;
     std::vector<int> _exclusion; // per rope slot: neighbours closer than this in rope order never collide
     std::vector<float> _damping, _friction;
     float _maxRadius = 0;
@@ -132,7 +138,14 @@ private:
     std::vector<float> _ropeCarry; // per rope slot: how far its attachments move this step
     std::vector<ColliderState> _colliderStates;
     std::vector<Pair> _pairs;
-    std::vector<Pair> _colliderPairs; // a = particle, b = collider
+    std::vector<Pair> _colliderPairs; // a = particle, b = collider: what the report looks at
+    struct ElementPair {
+        int a, b, collider; // a == b for a particle with no element
+    };
+    std::vector<ElementPair> _elementPairs;    // what the solve pushes out of colliders
+    std::vector<int> _nextInRope, _prevInRope; // neighbour along an element, -1 when none
+    std::vector<int> _stamp;
+    int _stampValue = 0;
     std::vector<BodyPush> _pushes;
     std::vector<SolverContact> _particleContactList;
     std::vector<SolverContact> _colliderContactList;
