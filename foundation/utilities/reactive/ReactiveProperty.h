@@ -26,6 +26,8 @@ public:
     Event<> ValueChanged;
 
 protected:
+    /// Starts at the value-initialised T (none for the nullable forms).
+    ReactiveProperty() : _value() {}
     explicit ReactiveProperty(T defaultValue) : _value(std::move(defaultValue)) {}
     virtual bool IsEqual(const T& a, const T& b) const = 0;
 

@@ -10,11 +10,8 @@
 /// stored as the same text.
 class ReactivePropertyDateTimeNullable final : public ReactiveProperty<std::optional<pr::DateTime>> {
 public:
-    ReactivePropertyDateTimeNullable() : ReactiveProperty(std::nullopt) {}
+    ReactivePropertyDateTimeNullable() = default;
 
 protected:
-    bool IsEqual(const std::optional<pr::DateTime>& a, const std::optional<pr::DateTime>& b) const override {
-        if (!a || !b) return a.has_value() == b.has_value();
-        return a->Instant() == b->Instant() && a->Offset() == b->Offset();
-    }
+    bool IsEqual(const std::optional<pr::DateTime>& a, const std::optional<pr::DateTime>& b) const override;
 };

@@ -9,8 +9,9 @@
 /// empty one) are not.
 class ReactivePropertyString final : public ReactiveProperty<std::optional<std::string>> {
 public:
-    explicit ReactivePropertyString(std::optional<std::string> defaultValue = std::nullopt)
-        : ReactiveProperty(std::move(defaultValue)) {}
+    ReactivePropertyString() = default;
+    explicit ReactivePropertyString(std::string defaultValue)
+        : ReactiveProperty(std::optional<std::string>(std::move(defaultValue))) {}
 
 protected:
     bool IsEqual(const std::optional<std::string>& a, const std::optional<std::string>& b) const override {

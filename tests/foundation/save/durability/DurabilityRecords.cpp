@@ -17,7 +17,8 @@ namespace {
 pr::DateTime RefillTime(int value) {
     // Whole seconds and a varying fraction, so trimmed fractions of every length are written.
     const pr::UtcTime base = pr::UtcTime(std::chrono::seconds(1'709'283'600));
-    return pr::DateTime::FromUtc(base + std::chrono::seconds(value) + pr::Ticks((value * 7919) % 10'000'000));
+    return pr::DateTime::FromUtc(base + std::chrono::seconds(value) +
+                                 pr::Ticks((static_cast<std::int64_t>(value) * 7919) % 10'000'000));
 }
 
 template <class Record> void SetField(Record& record, int value);
