@@ -7,7 +7,7 @@
 #include "foundation/save/SaveLoadService.h"
 #include "platform/datetime/Calendar.h"
 #include "platform/log/Log.h"
-#include "platform/loop/IClock.h"
+#include "platform/loop/ManualClock.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -19,12 +19,6 @@
 #include <string>
 
 namespace {
-
-class StillClock final : public pr::IClock {
-public:
-    double RealtimeSinceStart() const override { return 0.0; }
-    std::chrono::system_clock::time_point UtcNow() const override { return {}; }
-};
 
 /// A temporary data folder that is removed afterwards.
 class BenchFolder {
@@ -49,7 +43,7 @@ struct LoadedRecords {
     explicit LoadedRecords(pr::IPreferenceStore& store) : calendar(clock, "Europe/Berlin") {
         saves.Load(store, calendar, CreateEconomicsSaveRecords({"cut_rope", "shuffle", "freeze_time"}));
     }
-    StillClock clock;
+    pr::ManualClock clock;
     pr::Calendar calendar;
     SaveLoadService saves;
 };

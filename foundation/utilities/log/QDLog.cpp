@@ -2,6 +2,7 @@
 
 #include "foundation/utilities/log/ColorDictionary.h"
 #include "platform/log/Log.h"
+#include "platform/loop/BuildFlags.h"
 
 namespace {
 pr::LogLevel LevelOf(LogType logType) {
@@ -16,14 +17,6 @@ pr::LogLevel LevelOf(LogType logType) {
         return pr::LogLevel::Exception;
     }
     return pr::LogLevel::Info;
-}
-// TODO(platform flag): replace with the platform debug-build flag when it lands.
-bool IsDebugBuildPending() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
 }
 } // namespace
 
@@ -44,7 +37,7 @@ void QDLog::LogException(const std::exception& exception) {
 }
 
 bool QDLog::IsWritten(LogType logType) {
-    return logType == LogType::Error || logType == LogType::Exception || IsDebugBuildPending();
+    return logType == LogType::Error || logType == LogType::Exception || pr::BuildFlags::IsDebugBuild();
 }
 
 std::string QDLog::Colored(std::string_view message, DebugColor color) {

@@ -4,7 +4,7 @@
 #include "foundation/save/SaveLoadService.h"
 #include "platform/datetime/Calendar.h"
 #include "platform/log/LogCapture.h"
-#include "platform/loop/IClock.h"
+#include "platform/loop/ManualClock.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +15,6 @@
 #include <vector>
 
 namespace save_test {
-
-/// A calendar clock that stands still: the records' loading never asks for the time.
-class StillClock final : public pr::IClock {
-public:
-    double RealtimeSinceStart() const override { return 0.0; }
-    std::chrono::system_clock::time_point UtcNow() const override {
-        return std::chrono::system_clock::time_point(std::chrono::seconds(1'709'283'600));
-    }
-};
 
 /// The ten record keys in the order the save service creates them.
 inline constexpr std::array<std::string_view, 10> RecordKeys{
@@ -47,7 +38,7 @@ protected:
 
     pr::LogCapture log;
     pr::MemoryPreferenceStore store;
-    StillClock clock;
+    pr::ManualClock clock;
     pr::Calendar calendar{clock, "Europe/Berlin"};
     SaveLoadService saves;
 };

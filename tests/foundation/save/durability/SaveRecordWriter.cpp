@@ -4,7 +4,7 @@
 
 #include "economy/app/EconomicsSaveRecords.h"
 #include "platform/datetime/Calendar.h"
-#include "platform/loop/IClock.h"
+#include "platform/loop/ManualClock.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/foundation/save/durability/DurabilityRecords.h"
 
@@ -15,12 +15,6 @@
 #include <string>
 
 namespace {
-
-class StillClock final : public pr::IClock {
-public:
-    double RealtimeSinceStart() const override { return 0.0; }
-    std::chrono::system_clock::time_point UtcNow() const override { return {}; }
-};
 
 bool Announce(const std::string& line) {
     std::string text = line + "\n";
@@ -43,7 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     pr::SqlitePreferenceStore store(pr::SqlitePreferenceStore::FileIn(argv[1]));
-    StillClock clock;
+    pr::ManualClock clock;
     pr::Calendar calendar(clock, "UTC");
     SaveLoadService saves;
     saves.Load(store, calendar, CreateEconomicsSaveRecords({"cut_rope", "shuffle", "freeze_time"}));
