@@ -18,10 +18,10 @@ public:
     Reader(std::string_view text, NumberStyles styles) : _text(text), _any(styles == NumberStyles::Any) {}
 
     std::optional<std::int32_t> Read() {
-        ReadLeading();
+        ReadDecorations(true);
         if (!ReadMantissa()) return std::nullopt;
         if (_any) ReadExponent();
-        ReadTrailing();
+        ReadDecorations(false);
         if (_pos != _text.size()) return std::nullopt;
         if (_openParenthesis != _closeParenthesis) return std::nullopt;
         return Value();
@@ -47,13 +47,19 @@ private:
             ++_pos;
     }
 
-    void ReadLeading() {
+    // The sign, parentheses and currency sign may stand before or after the digits, each once,
+    // with white space around them; a closing parenthesis only after an opening one.
+    void ReadDecorations(bool beforeDigits) {
         for (;;) {
             SkipWhite();
             if (AcceptSign()) continue;
             if (!_any) return;
-            if (!_hasSign && !_openParenthesis && Accept("(")) {
+            if (beforeDigits && !_hasSign && !_openParenthesis && Accept("(")) {
                 _openParenthesis = true;
+                continue;
+            }
+            if (!beforeDigits && _openParenthesis && !_closeParenthesis && Accept(")")) {
+                _closeParenthesis = true;
                 continue;
             }
             if (!_hasCurrency && Accept(CurrencySign)) {
@@ -109,23 +115,6 @@ private:
             ++_pos;
         }
         _scale += negative ? -exponent : exponent;
-    }
-
-    void ReadTrailing() {
-        for (;;) {
-            SkipWhite();
-            if (!_any) return;
-            if (AcceptSign()) continue;
-            if (_openParenthesis && !_closeParenthesis && Accept(")")) {
-                _closeParenthesis = true;
-                continue;
-            }
-            if (!_hasCurrency && Accept(CurrencySign)) {
-                _hasCurrency = true;
-                continue;
-            }
-            return;
-        }
     }
 
     std::optional<std::int32_t> Value() const {
