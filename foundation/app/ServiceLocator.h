@@ -24,7 +24,7 @@ public:
     /// Stores `item` under T, replacing an earlier T; a null item is stored as null.
     template <class T> static void Register(T* item) {
         static_assert(std::is_base_of_v<IService, T>, "registered types carry IService");
-        Services()[Key<T>()] = const_cast<void*>(static_cast<const void*>(item));
+        Services()[Key<T>()] = static_cast<void*>(item);
     }
     template <class T> static void UnRegister() { Services().erase(Key<T>()); }
     template <class T> static bool IsRegistered() { return Services().contains(Key<T>()); }
