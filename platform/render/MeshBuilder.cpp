@@ -12,7 +12,7 @@ namespace {
 constexpr float kMinStep = 0.05f;
 // Joins that turn less than this are mitred; sharper ones are rounded on their outer side.
 constexpr float kMiterAngle = 25.0f * Mathf::Deg2Rad;
-// Longest mitre, in half widths, before sharp corners are cut.
+// Longest mitre of a filled outline's corner, in edge offsets, before sharp tips are cut.
 constexpr float kMaxMiter = 4.0f;
 // Round parts keep their straight pieces within this many pixels of the true arc.
 constexpr float kArcError = 0.25f;
@@ -94,12 +94,16 @@ void MeshBuilder::AddTriangle(int a, int b, int c) {
 void MeshBuilder::AddQuad(const std::array<Vector2, 4>& corners, const std::array<Color, 4>& colors,
                           const Rect& uv) {
     float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
-    int a = AddVertex(corners[0], colors[0], {u0, v1});
-    int b = AddVertex(corners[1], colors[1], {u1, v1});
-    int c = AddVertex(corners[2], colors[2], {u1, v0});
-    int d = AddVertex(corners[3], colors[3], {u0, v0});
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    const std::array<Vector2, 4> uvs{Vector2{u0, v1}, Vector2{u1, v1}, Vector2{u1, v0}, Vector2{u0, v0}};
+    // Four triangles round the middle: SDL's software renderer turns two triangles that make an
+    // upright rectangle into a whole-pixel rectangle copy, losing fractions and texture mapping.
+    Color middle = (colors[0] + colors[1] + colors[2] + colors[3]) * 0.25f;
+    int center = AddVertex((corners[0] + corners[2]) * 0.5f, middle, (uvs[0] + uvs[2]) * 0.5f);
+    int first = AddVertex(corners[0], colors[0], uvs[0]);
+    for (int i = 1; i < 4; ++i)
+        AddVertex(corners[i], colors[i], uvs[i]);
+    for (int i = 0; i < 4; ++i)
+        AddTriangle(center, first + i, first + (i + 1) % 4);
 }
 
 void MeshBuilder::AddRect(const Rect& rect, const Color& color) { AddRectGradient(rect, color, color); }
@@ -161,11 +165,11 @@ void MeshBuilder::AddShape(std::span<const Vector2> outline, const ShadeProfile&
         AddTriangle(centerIndex, firstRing + i, firstRing + (i + 1) % ring);
     for (size_t k = 1; k + 1 < profile.Count(); ++k) {
         int inner = firstRing + static_cast<int>(k - 1) * ring, outer = inner + ring;
-        for (int i = 0; i < ring; ++i) {
-            int j = (i + 1) % ring;
-            AddTriangle(inner + i, outer + i, outer + j);
-            AddTriangle(inner + i, outer + j, inner + j);
-        }
+        // Halves apart, as in ConnectSections.
+        for (int i = 0; i < ring; ++i)
+            AddTriangle(inner + i, outer + i, outer + (i + 1) % ring);
+        for (int i = 0; i < ring; ++i)
+            AddTriangle(inner + i, outer + (i + 1) % ring, inner + (i + 1) % ring);
     }
 }
 
@@ -234,11 +238,17 @@ void MeshBuilder::EmitSection(const Section& s, const ShadeProfile& profile, boo
 
 void MeshBuilder::ConnectSections(int from, int to, size_t stops) {
     int side = static_cast<int>(stops) - 1;
-    for (int s = 0; s < 2; ++s) {
-        auto at = [&](int section, int k) { return k == 0 ? section : section + s * side + k; };
-        for (int k = 0; k < side; ++k) {
-            AddTriangle(at(from, k), at(from, k + 1), at(to, k + 1));
-            AddTriangle(at(from, k), at(to, k + 1), at(to, k));
+    auto at = [side](int section, int s, int k) { return k == 0 ? section : section + s * side + k; };
+    // All first halves of the band quads, then all second halves: no two triangles in a row make
+    // a rectangle (see AddQuad).
+    for (int half = 0; half < 2; ++half) {
+        for (int s = 0; s < 2; ++s) {
+            for (int k = 0; k < side; ++k) {
+                if (half == 0)
+                    AddTriangle(at(from, s, k), at(from, s, k + 1), at(to, s, k + 1));
+                else
+                    AddTriangle(at(from, s, k), at(to, s, k + 1), at(to, s, k));
+            }
         }
     }
 }
@@ -271,16 +281,18 @@ void MeshBuilder::EmitJoin(size_t j, const ShadeProfile& profile, bool connect) 
         EmitSection(Section{p, v, -v, e}, profile, connect);
         return;
     }
-    // The inner side keeps one mitred corner, no longer than the shorter neighbouring segment;
-    // the outer side sweeps round the point.
-    float room = std::min(Vector2::Distance(p, prev), Vector2::Distance(next, p)) / std::max(e, 1e-3f);
-    float scale = std::min({1.0f / cosHalf, std::max(room, 1.0f), kMaxMiter});
+    // The outer side sweeps round the point. The inner side keeps the corner where its two edges
+    // meet when that lies on both segments (half of each, leaving room for the next join);
+    // otherwise the whole section turns round the point and the two sides overlap there.
+    float reach = e * std::tan(std::fabs(turn) * 0.5f);
+    bool exactCorner = reach <= 0.5f * std::min(Vector2::Distance(p, prev), Vector2::Distance(next, p));
     bool leftTurn = turn > 0;
-    Vector2 inner = leftTurn ? miter * scale : -miter * scale;
+    Vector2 corner = (leftTurn ? miter : -miter) / cosHalf;
     Vector2 outerStart = leftTurn ? -np : np;
     int steps = ArcSteps(turn, e + 0.5f);
     for (int s = 0; s <= steps; ++s) {
         Vector2 outer = Rotate(outerStart, turn * static_cast<float>(s) / static_cast<float>(steps));
+        Vector2 inner = exactCorner ? corner : -outer;
         Section section{p, leftTurn ? inner : outer, leftTurn ? outer : inner, e};
         EmitSection(section, profile, connect || s > 0);
     }
