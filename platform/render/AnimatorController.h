@@ -26,12 +26,12 @@ struct AnimationCurve {
 /// One state: its length, whether it loops, its timeline of events and curves, and the state
 /// that follows by itself when a non-looping state ends (none stays on the last frame).
 struct AnimatorState {
-    std::string name;
+    std::string name{};
     float length = 1;
     bool loop = false;
-    std::vector<AnimationEvent> events;
-    std::vector<AnimationCurve> curves;
-    std::string next;
+    std::vector<AnimationEvent> events{};
+    std::vector<AnimationCurve> curves{};
+    std::string next{};
 };
 
 /// A move to `to` when `trigger` is set while in `from` (empty `from`: from any state).

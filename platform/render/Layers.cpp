@@ -2,32 +2,22 @@
 
 #include "platform/log/Log.h"
 
-#include <array>
-#include <mutex>
-
 namespace pr {
-namespace {
 
-struct LayerTable {
-    std::mutex mutex;
-    std::array<std::string, 32> names{"Default"};
-};
+Layers::Layers() { _names[0] = "Default"; }
 
-LayerTable& Table() {
-    static LayerTable table;
+Layers& Layers::Process() {
+    static Layers table;
     return table;
 }
 
-} // namespace
-
-int Layers::NameToLayer(std::string_view name) {
-    LayerTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    for (size_t i = 0; i < table.names.size(); ++i)
-        if (table.names[i] == name) return static_cast<int>(i);
-    for (size_t i = 0; i < table.names.size(); ++i) {
-        if (table.names[i].empty() && !name.empty()) {
-            table.names[i] = name;
+int Layers::IndexOf(std::string_view name) {
+    std::lock_guard lock(_mutex);
+    for (size_t i = 0; i < _names.size(); ++i)
+        if (_names[i] == name) return static_cast<int>(i);
+    for (size_t i = 0; i < _names.size(); ++i) {
+        if (_names[i].empty() && !name.empty()) {
+            _names[i] = name;
             return static_cast<int>(i);
         }
     }
@@ -35,17 +25,16 @@ int Layers::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string Layers::LayerToName(int layer) {
-    if (layer < 0 || layer >= 32) return {};
-    LayerTable& table = Table();
-    std::lock_guard lock(table.mutex);
-    return table.names[static_cast<size_t>(layer)];
+std::string Layers::NameOf(int layer) {
+    if (layer < 0 || layer >= kCount) return {};
+    std::lock_guard lock(_mutex);
+    return _names[static_cast<size_t>(layer)];
 }
 
-uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
+uint32_t Layers::Mask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;
     for (std::string_view name : names)
-        mask |= MaskOf(NameToLayer(name));
+        mask |= MaskOf(IndexOf(name));
     return mask;
 }
 

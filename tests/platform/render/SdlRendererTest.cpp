@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace pr::test {
@@ -195,6 +198,42 @@ TEST(RendererSetup, MissingImageFileIsLoggedAndGivesNothing) {
     LogCapture log;
     EXPECT_FALSE(Image::Load(ArtifactsDir() / "no-such-image.png").has_value());
     EXPECT_TRUE(log.Contains("no-such-image.png", LogLevel::Error));
+}
+
+/// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (_old)
+            setenv(_name, _old->c_str(), 1);
+        else
+            unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(RendererWindow, OpensPortraitAndDrawsWithoutADisplay) {
+    // SDL's dummy video driver gives a real window and renderer with no display behind them.
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
+    std::unique_ptr<SdlRenderer> window = SdlRenderer::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsOffscreen());
+    EXPECT_EQ(window->Width(), 540);
+    EXPECT_EQ(window->Height(), 960);
+    window->BeginFrame(kRed);
+    Painter painter(*window);
+    painter.FillRect({0, 0, 10, 10}, kGreen);
+    Image shot = window->Capture();
+    window->EndFrame();
+    EXPECT_TRUE(ColorNear(shot.GetPixelFromBottom(5, 5), kGreen));
+    EXPECT_TRUE(ColorNear(shot.GetPixelFromBottom(5, 20), kRed));
 }
 
 } // namespace
