@@ -35,6 +35,16 @@ void OnWindowEvent(const SDL_WindowEvent& e, PointerInput& input) {
     }
 }
 
+// Only the left button is the pointer.
+void OnButton(const SDL_MouseButtonEvent& e, PointerInput& input) {
+    if (e.button != SDL_BUTTON_LEFT) return;
+    Vector2 at = ToScreen(e.windowID, e.x, e.y);
+    if (e.type == SDL_MOUSEBUTTONDOWN)
+        input.InjectPress(at);
+    else
+        input.InjectRelease(at);
+}
+
 void OnEvent(const SDL_Event& e, PointerInput& input) {
     switch (e.type) {
     case SDL_QUIT:
@@ -47,12 +57,8 @@ void OnEvent(const SDL_Event& e, PointerInput& input) {
         if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) input.InjectQuitRequest();
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT)
-            input.InjectPress(ToScreen(e.button.windowID, e.button.x, e.button.y));
-        break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT)
-            input.InjectRelease(ToScreen(e.button.windowID, e.button.x, e.button.y));
+        OnButton(e.button, input);
         break;
     case SDL_MOUSEMOTION:
         input.InjectMove(ToScreen(e.motion.windowID, e.motion.x, e.motion.y));

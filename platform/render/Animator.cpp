@@ -41,17 +41,11 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
     return true;
 }
 
-void Animator::SetTrigger(std::string_view trigger) {
-    if (!IsTriggerSet(trigger)) _triggers.emplace_back(trigger);
-}
+void Animator::SetTrigger(std::string_view trigger) { _triggers.Add(trigger); }
 
-void Animator::ResetTrigger(std::string_view trigger) {
-    std::erase_if(_triggers, [trigger](const std::string& t) { return t == trigger; });
-}
+void Animator::ResetTrigger(std::string_view trigger) { _triggers.Remove(trigger); }
 
-bool Animator::IsTriggerSet(std::string_view trigger) const {
-    return std::find(_triggers.begin(), _triggers.end(), trigger) != _triggers.end();
-}
+bool Animator::IsTriggerSet(std::string_view trigger) const { return _triggers.Contains(trigger); }
 
 const std::string& Animator::CurrentStateName() const { return _state != nullptr ? _state->name : kNoState; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/AnimatorController.h"
+#include "platform/render/NameSet.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,7 +59,7 @@ private:
     float _speed = 1;
     bool _finished = false;
     uint64_t _generation = 0;
-    std::vector<std::string> _triggers;
+    NameSet _triggers;
     EventHandler _onEvent;
 };
 

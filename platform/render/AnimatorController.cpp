@@ -1,6 +1,7 @@
 #include "platform/render/AnimatorController.h"
 
 #include "platform/math/Mathf.h"
+#include "platform/render/Keyframes.h"
 
 #include <algorithm>
 
@@ -8,13 +9,8 @@ namespace pr {
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
-    if (time <= keys.front().time) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        const Key &a = keys[i - 1], &b = keys[i];
-        if (time <= b.time)
-            return Mathf::Lerp(a.value, b.value, (time - a.time) / std::max(b.time - a.time, 1e-6f));
-    }
-    return keys.back().value;
+    KeySpan<Key> span = FindKeySpan<Key>(keys, time);
+    return Mathf::Lerp(span.from->value, span.to->value, span.t);
 }
 
 AnimatorController& AnimatorController::AddState(AnimatorState state) {

@@ -1,5 +1,7 @@
 #include "platform/render/ColorGradient.h"
 
+#include "platform/render/Keyframes.h"
+
 #include <algorithm>
 
 namespace pr {
@@ -18,13 +20,8 @@ void ColorGradient::AddKey(float time, const Color& color) {
 
 Color ColorGradient::Evaluate(float time) const {
     if (_keys.empty()) return Color::White();
-    if (time <= _keys.front().time) return _keys.front().color;
-    for (size_t i = 1; i < _keys.size(); ++i) {
-        const Key &a = _keys[i - 1], &b = _keys[i];
-        if (time <= b.time)
-            return Color::Lerp(a.color, b.color, (time - a.time) / std::max(b.time - a.time, 1e-6f));
-    }
-    return _keys.back().color;
+    KeySpan<Key> span = FindKeySpan<Key>(_keys, time);
+    return Color::Lerp(span.from->color, span.to->color, span.t);
 }
 
 } // namespace pr

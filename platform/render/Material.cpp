@@ -48,16 +48,10 @@ bool Material::HasFloat(std::string_view property) const {
     return FindProperty(_floats, property) != _floats.end();
 }
 
-void Material::EnableKeyword(std::string_view keyword) {
-    if (!IsKeywordEnabled(keyword)) _keywords.emplace_back(keyword);
-}
+void Material::EnableKeyword(std::string_view keyword) { _keywords.Add(keyword); }
 
-void Material::DisableKeyword(std::string_view keyword) {
-    std::erase_if(_keywords, [keyword](const std::string& k) { return k == keyword; });
-}
+void Material::DisableKeyword(std::string_view keyword) { _keywords.Remove(keyword); }
 
-bool Material::IsKeywordEnabled(std::string_view keyword) const {
-    return std::find(_keywords.begin(), _keywords.end(), keyword) != _keywords.end();
-}
+bool Material::IsKeywordEnabled(std::string_view keyword) const { return _keywords.Contains(keyword); }
 
 } // namespace pr

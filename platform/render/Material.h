@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/render/NameSet.h"
 
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ public:
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
-    const std::vector<std::string>& Keywords() const { return _keywords; }
+    const std::vector<std::string>& Keywords() const { return _keywords.Names(); }
 
     static constexpr std::string_view kMainColor = "_Color";
 
@@ -41,7 +42,7 @@ private:
     std::string _name;
     std::vector<std::pair<std::string, Color>> _colors;
     std::vector<std::pair<std::string, float>> _floats;
-    std::vector<std::string> _keywords;
+    NameSet _keywords;
 };
 
 } // namespace pr

@@ -72,8 +72,10 @@ void Painter::Polyline(std::span<const Vector2> points, float width, const Shade
 
 void Painter::Sprite(std::string_view name, const Rect& rect, const Color& tint, const Rect& uv) {
     TextureId texture = _renderer.FindTexture(name);
-    if (!texture.IsValid() && _missingSprites.emplace(name).second)
+    if (!texture.IsValid() && !_missingSprites.contains(name)) {
+        _missingSprites.emplace(name);
         Log::Warning("No sprite named \"" + std::string(name) + "\"; a plain rectangle stands in");
+    }
     Sprite(texture, rect, tint, uv);
 }
 
