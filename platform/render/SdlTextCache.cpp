@@ -77,8 +77,10 @@ bool SdlTextCache::RegisterFont(std::string_view name, const std::filesystem::pa
 TTF_Font* SdlTextCache::FontFor(const TextStyle& style) {
     auto file = _fonts.find(style.font);
     if (file == _fonts.end()) {
-        if (_reported.insert(style.font).second)
+        if (!_reported.contains(style.font)) {
+            _reported.insert(style.font);
             Log::Error("Unknown font \"" + style.font + "\"; its texts are not drawn");
+        }
         return nullptr;
     }
     int size = PixelSize(style);
