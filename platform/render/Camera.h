@@ -7,7 +7,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/render/Layers.h"
+#include "platform/render/RenderTypes.h"
 
 #include <cstdint>
 
@@ -46,7 +46,7 @@ public:
 
     uint32_t CullingMask() const { return _cullingMask; }
     void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
-    bool IsLayerVisible(int layer) const { return (_cullingMask & Layers::MaskOf(layer)) != 0; }
+    bool IsLayerVisible(int layer) const { return (_cullingMask & LayerMask::Of(layer)) != 0; }
     const Color& BackgroundColor() const { return _background; }
     void SetBackgroundColor(const Color& color) { _background = color; }
 
@@ -81,7 +81,7 @@ private:
     float _far = 1000;
     Vector2 _screen{540, 960};
     Rect _viewport{0, 0, 1, 1};
-    uint32_t _cullingMask = Layers::kEverything;
+    uint32_t _cullingMask = LayerMask::kEverything;
     Color _background = Color::Black();
 };
 

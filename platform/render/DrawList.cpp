@@ -28,7 +28,7 @@ void DrawList::Draw(IRenderer& renderer, uint32_t cullingMask) {
     End();
     _order.clear();
     for (const Item& item : _items)
-        if ((cullingMask & Layers::MaskOf(item.layer)) != 0 && item.range.indexCount > 0)
+        if ((cullingMask & LayerMask::Of(item.layer)) != 0 && item.range.indexCount > 0)
             _order.push_back(item.sequence);
     // The sequence breaks ties, so a plain sort keeps the order of equal depths (and needs no buffer).
     std::sort(_order.begin(), _order.end(), [this](uint32_t a, uint32_t b) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/render/IRenderer.h"
-#include "platform/render/Layers.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/RenderTypes.h"
 
@@ -23,7 +22,7 @@ public:
     size_t Count() const { return _items.size(); }
 
     /// Draws the items on layers the mask shows, farthest first.
-    void Draw(IRenderer& renderer, uint32_t cullingMask = Layers::kEverything);
+    void Draw(IRenderer& renderer, uint32_t cullingMask = LayerMask::kEverything);
 
 private:
     struct Item {

@@ -1,6 +1,6 @@
 #include "platform/render/Camera.h"
-#include "platform/log/LogCapture.h"
 #include "platform/math/Plane.h"
+#include "platform/scene/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -144,32 +144,18 @@ TEST(Camera, OneWorldUnitSpansThePixelsItReportsAtADepth) {
 }
 
 TEST(Camera, CullingMaskShowsOnlyTheNamedLayers) {
+    ASSERT_TRUE(Layers::Define(8, "Pins"));
+    ASSERT_TRUE(Layers::Define(9, "Ropes"));
     Camera camera;
-    EXPECT_TRUE(camera.IsLayerVisible(Layers::NameToLayer("Ropes")));
+    EXPECT_TRUE(camera.IsLayerVisible(9));
     camera.SetCullingMask(Layers::GetMask({"Pins", "Ropes"}));
-    EXPECT_TRUE(camera.IsLayerVisible(Layers::NameToLayer("Pins")));
-    EXPECT_TRUE(camera.IsLayerVisible(Layers::NameToLayer("Ropes")));
-    EXPECT_FALSE(camera.IsLayerVisible(Layers::NameToLayer("Default")));
+    EXPECT_TRUE(camera.IsLayerVisible(8));
+    EXPECT_TRUE(camera.IsLayerVisible(9));
+    EXPECT_FALSE(camera.IsLayerVisible(0));
     camera.SetCullingMask(camera.CullingMask() & ~Layers::GetMask({"Pins"}));
-    EXPECT_FALSE(camera.IsLayerVisible(Layers::NameToLayer("Pins")));
-    EXPECT_TRUE(camera.IsLayerVisible(Layers::NameToLayer("Ropes")));
-}
-
-TEST(Layers, NamesKeepTheirIndexAndAFullTableIsLogged) {
-    LogCapture log;
-    Layers table;
-    int pins = table.IndexOf("Pins");
-    EXPECT_EQ(pins, 1);
-    EXPECT_EQ(table.IndexOf("Pins"), pins);
-    EXPECT_EQ(table.NameOf(pins), "Pins");
-    EXPECT_EQ(table.IndexOf("Default"), 0);
-    EXPECT_EQ(table.NameOf(Layers::kCount), "");
-    for (int i = 2; i < Layers::kCount; ++i)
-        EXPECT_EQ(table.IndexOf("Layer" + std::to_string(i)), i);
-    EXPECT_EQ(table.IndexOf("OneTooMany"), -1);
-    EXPECT_TRUE(log.Contains("OneTooMany", LogLevel::Error));
-    EXPECT_EQ(table.IndexOf("Pins"), pins);
-    EXPECT_EQ(table.Mask({"Pins", "OneTooMany"}), Layers::MaskOf(pins));
+    EXPECT_FALSE(camera.IsLayerVisible(8));
+    EXPECT_TRUE(camera.IsLayerVisible(9));
+    EXPECT_FALSE(camera.IsLayerVisible(32));
 }
 
 } // namespace

@@ -13,6 +13,8 @@ namespace {
 
 const Color kNear = Color::FromBytes(230, 60, 40);
 const Color kFar = Color::FromBytes(40, 110, 230);
+constexpr int kPinsLayer = 8;
+constexpr int kRopesLayer = 9;
 
 class DrawListTest : public OffscreenTest {
 protected:
@@ -48,10 +50,9 @@ TEST_F(DrawListTest, EqualDepthsKeepTheOrderTheyCameIn) {
 }
 
 TEST_F(DrawListTest, CullingMaskLeavesHiddenLayersOut) {
-    int ropes = Layers::NameToLayer("Ropes");
-    Disc(5, kNear, {100, 150}, ropes);
+    Disc(5, kNear, {100, 150}, kRopesLayer);
     Disc(9, kFar, {100, 150}, 0);
-    list.Draw(*renderer, Layers::kEverything & ~Layers::MaskOf(ropes));
+    list.Draw(*renderer, LayerMask::kEverything & ~LayerMask::Of(kRopesLayer));
     EXPECT_TRUE(ColorNear(At({100, 150}), kFar));
 }
 
@@ -185,8 +186,8 @@ TEST_F(BoardView, ItemsReachingBehindTheNearPlaneAreLeftOut) {
 }
 
 TEST_F(BoardView, LayerHiddenByTheCameraIsNotDrawn) {
-    camera.SetCullingMask(Layers::kEverything & ~Layers::GetMask({"Pins", "Ropes"}));
-    world.SetLayer(Layers::NameToLayer("Pins"));
+    camera.SetCullingMask(LayerMask::kEverything & ~(LayerMask::Of(kPinsLayer) | LayerMask::Of(kRopesLayer)));
+    world.SetLayer(kPinsLayer);
     world.Disc({0, 0, 0}, 0.4f, ShadeStyle::Flat(kNear));
     world.SetLayer(0);
     world.Disc({1, 0, 0}, 0.4f, ShadeStyle::Flat(kFar));
