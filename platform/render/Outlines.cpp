@@ -43,6 +43,7 @@ void Ellipse(Vector2 center, Vector2 radii, std::vector<Vector2>& out, int segme
 
 void RoundedRect(const Rect& rect, float radius, std::vector<Vector2>& out) {
     out.clear();
+    if (rect.width <= 0 || rect.height <= 0) return;
     float r = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
     Vector2 lo = rect.Min(), hi = rect.Max();
     if (r <= 0) {

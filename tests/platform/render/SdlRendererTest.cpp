@@ -61,6 +61,12 @@ TEST_F(Renderer, OutlineLiesJustInsideTheEdge) {
     EXPECT_TRUE(ColorNear(At({100 + 52, 150}), kBackground));
 }
 
+TEST_F(Renderer, BorderWiderThanItsBoxDrawsNothing) {
+    painter->OutlineRoundedRect({40, 60, 6, 6}, 3, 10, kGreen);
+    painter->FillRoundedRect({40, 60, -5, 20}, 4, ShadeStyle::Flat(kGreen));
+    EXPECT_TRUE(ColorNear(At({43, 63}), kBackground));
+}
+
 TEST_F(Renderer, OutlinedRectangleLeavesItsInsideAlone) {
     painter->OutlineRect({40, 60, 120, 80}, 4, kGreen);
     EXPECT_TRUE(ColorNear(At({42, 100}), kGreen));
