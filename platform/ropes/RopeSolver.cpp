@@ -240,7 +240,7 @@ void RopeSolver::EstimateMotion(float dt) {
                         _ropeCarry[static_cast<std::size_t>(_particles.actor[i])];
     }
     // Particles in the path of a fast collider may be shoved that far.
-    const float cap = _maxRadius;
+    const float cap = SlowReach();
     for (const ColliderState& state : _colliderStates) {
         if (!state.collides || state.displacement <= cap) continue;
         Vector3 lo = state.swept.Min() - Vector3::One() * (_maxRadius + kContactReportMargin);
@@ -257,6 +257,12 @@ bool RopeSolver::AcceptPair(int a, int b) const {
     // Same-rope neighbours were dropped by the caller.
     return FiltersAccept(_particles.filter[static_cast<std::size_t>(a)],
                          _particles.filter[static_cast<std::size_t>(b)]);
+}
+
+float RopeSolver::SlowReach() const {
+    // Particles that move less than half a radius in a step share small cells; the rest are
+    // looked up one by one. Resting and gently moving ropes stay below it.
+    return 0.5f * _maxRadius;
 }
 
 bool RopeSolver::IsTiedTo(int particle, int collider) const {
@@ -283,7 +289,7 @@ void RopeSolver::AddPairIfNear(int a, int b) {
 
 void RopeSolver::FindCandidates() {
     const int n = _particles.Count();
-    const float cap = _maxRadius;
+    const float cap = SlowReach();
     _slow.clear();
     _fast.clear();
     for (int i = 0; i < n; ++i) {
@@ -295,11 +301,18 @@ void RopeSolver::FindCandidates() {
     _pairs.clear();
     // Most neighbours in a cell are the next few particles of the same rope: drop them first.
     const RopePlace* place = _places.data();
+    const float* radius = _particles.radius.data();
+    const float* expansion = _expansion.data();
+    const Vector4* positions = _particles.positions.data();
     _hash.ForEachNeighbourPair([&](int a, int b) {
         const RopePlace& pa = place[a];
         const RopePlace& pb = place[b];
         if (pa.rope == pb.rope && std::abs(pa.order - pb.order) <= pa.exclusion) return;
-        AddPairIfNear(a, b);
+        auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
+        float reach = radius[ia] + radius[ib] + expansion[ia] + expansion[ib] + kContactReportMargin;
+        const Vector4 d = positions[ia] - positions[ib];
+        if (d.x * d.x + d.y * d.y + d.z * d.z > reach * reach) return;
+        if (AcceptPair(a, b)) _pairs.push_back({a, b});
     });
     const Vector3 one = Vector3::One();
     for (std::size_t f = 0; f < _fast.size(); ++f) {
@@ -402,14 +415,7 @@ void RopeSolver::Substep(float h) {
     SolveColliderPairs(h);
     SolveParticlePairs(h);
     SolveColliderPairs(h);
-    SolveFloor();
-    const float invH = 1.0f / h;
-    for (std::size_t i = 0; i < n; ++i) {
-        Vector3 vi = (XYZ(x[i]) - XYZ(prev[i])) * invH;
-        float speed2 = vi.SqrMagnitude();
-        if (speed2 > kMaxParticleSpeed * kMaxParticleSpeed) vi *= kMaxParticleSpeed / std::sqrt(speed2);
-        SetXYZ(v[i], vi);
-    }
+    FinishSubstep(h);
 }
 
 void RopeSolver::PrepareGains(std::vector<DistanceConstraint>& constraints, float h) {
@@ -568,22 +574,29 @@ void RopeSolver::SolveColliderContact(int particleA, int particleB, int collider
     Push(collider, particleB, corrB, surface, h);
 }
 
-void RopeSolver::SolveFloor() {
-    if (!_floorEnabled) return;
+void RopeSolver::FinishSubstep(float h) {
     auto& x = _particles.positions;
     auto& prev = _particles.prevPositions;
+    auto& v = _particles.velocities;
     const std::size_t n = static_cast<std::size_t>(_particles.Count());
+    const float invH = 1.0f / h;
+    const float floorY = _floorEnabled ? _floorHeight : -INFINITY;
+    // One pass does the floor and the new velocities, so the particles are walked once.
     for (std::size_t i = 0; i < n; ++i) {
-        if (_w[i] == 0) continue;
-        float c = x[i].y - (_floorHeight + _particles.radius[i]);
-        if (c >= 0) continue;
-        x[i].y -= c;
-        float sx = x[i].x - prev[i].x, sz = x[i].z - prev[i].z;
-        float slide2 = sx * sx + sz * sz;
-        float grip = _friction[i] * -c;
-        // Resting particles barely slide: static friction holds them without a square root.
-        float k = slide2 <= grip * grip ? 1.0f : grip / std::sqrt(slide2);
-        x[i].x -= sx * k, x[i].z -= sz * k;
+        float c = x[i].y - (floorY + _particles.radius[i]);
+        if (c < 0 && _w[i] != 0) {
+            x[i].y -= c;
+            float sx = x[i].x - prev[i].x, sz = x[i].z - prev[i].z;
+            float slide2 = sx * sx + sz * sz;
+            float grip = _friction[i] * -c;
+            // Resting particles barely slide: static friction holds them without a square root.
+            float k = slide2 <= grip * grip ? 1.0f : grip / std::sqrt(slide2);
+            x[i].x -= sx * k, x[i].z -= sz * k;
+        }
+        Vector3 vi = (XYZ(x[i]) - XYZ(prev[i])) * invH;
+        float speed2 = vi.SqrMagnitude();
+        if (speed2 > kMaxParticleSpeed * kMaxParticleSpeed) vi *= kMaxParticleSpeed / std::sqrt(speed2);
+        SetXYZ(v[i], vi);
     }
 }
 

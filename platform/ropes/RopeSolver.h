@@ -97,6 +97,7 @@ private:
     void AddElementPairs(std::size_t first, std::size_t last, int collider);
     bool AcceptPair(int a, int b) const;
     bool IsTiedTo(int particle, int collider) const;
+    float SlowReach() const;
     void AddPairIfNear(int a, int b);
     void SetSubstepPoses(int substep);
     void Substep(float h);
@@ -107,7 +108,7 @@ private:
     void SolveParticlePairs(float h);
     void SolveColliderPairs(float h);
     void SolveColliderContact(int particleA, int particleB, int collider, float h, bool interiorOnly);
-    void SolveFloor();
+    void FinishSubstep(float h);
     void Push(int collider, int particle, const Vector3& correction, const Vector3& at, float h);
     void TearOverstretched();
     void ApplyBodyPushes();
