@@ -89,6 +89,8 @@ void Engine::RunFixedStep() {
     Lifecycle& lifecycle = _scenes.GetLifecycle();
     lifecycle.RunStarts();
     lifecycle.RunFixedUpdate();
+    double step = FrameTiming::ToSeconds(FrameTiming::kFixedStepUnits);
+    _tweens.Update(UpdateType::Fixed, step, step);
     _tasks.RunFixedStep();
     _hooks.Run(FrameHook::FixedStep);
 }
@@ -98,10 +100,14 @@ void Engine::RunUpdates() {
     lifecycle.RunStarts();
     lifecycle.RunUpdate();
     _tasks.RunUpdate();
+    _tweens.Update(UpdateType::Normal, FrameTiming::ToSeconds(_time.deltaUnits),
+                   FrameTiming::ToSeconds(_time.unscaledDeltaUnits));
 }
 
 void Engine::RunLateUpdates() {
     _scenes.GetLifecycle().RunLateUpdate();
+    _tweens.Update(UpdateType::Late, FrameTiming::ToSeconds(_time.deltaUnits),
+                   FrameTiming::ToSeconds(_time.unscaledDeltaUnits));
     _hooks.Run(FrameHook::AfterUpdate);
 }
 
@@ -116,6 +122,7 @@ void Engine::Shutdown() {
     _shutDown = true;
     _scenes.UnloadAll();
     _tasks.CancelAll();
+    _tweens.Clear();
     _hooks.Run(FrameHook::Shutdown);
 }
 

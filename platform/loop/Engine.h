@@ -6,6 +6,7 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "platform/tween/TweenManager.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,7 @@ public:
     FrameHooks& Hooks() { return _hooks; }
     SceneManager& Scenes() { return _scenes; }
     TaskScheduler& Tasks() { return _tasks; }
+    TweenManager& Tweens() { return _tweens; }
     const IClock& Clock() const { return _clock; }
     const TimeState& TimeNow() const { return _time; }
 
@@ -66,6 +68,7 @@ private:
     FrameHooks _hooks;
     SceneManager _scenes;
     TaskScheduler _tasks;
+    TweenManager _tweens;
     bool _quitRequested = false;
     bool _shutDown = false;
     bool _hasFocus = true;

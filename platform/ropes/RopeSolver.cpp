@@ -68,6 +68,8 @@ void RopeSolver::Step(float dt) {
     EstimateMotion(dt);
     FindCandidates();
     const float h = dt / static_cast<float>(kRopeSubsteps);
+    PrepareGains(_distances, h);
+    PrepareGains(_bends, h);
     _pushes.assign(_bodies.size(), BodyPush{});
     for (std::size_t i = 0; i < _bodies.size(); ++i)
         if (const Rigidbody* rb = _world.Body(_bodies[i].body)) _pushes[i].origin = rb->Position();
@@ -142,8 +144,9 @@ void RopeSolver::RebuildConstraints() {
     _topologyDirty = false;
     const std::size_t n = static_cast<std::size_t>(_particles.Count());
     _distances.clear();
+    _oddDistances.clear();
     _bends.clear();
-    _order.assign(n, 0);
+    _places.assign(n, RopePlace{-1, 0, 0});
     _damping.assign(n, 0);
     _friction.assign(n, 0);
     _exclusion.assign(_ropes.SlotCount(), 0);
@@ -157,7 +160,7 @@ void RopeSolver::RebuildConstraints() {
         const auto& particles = rope.Particles();
         for (std::size_t k = 0; k < particles.size(); ++k) {
             auto p = static_cast<std::size_t>(particles[k]);
-            _order[p] = static_cast<int>(k);
+            _places[p] = {static_cast<int>(slot), static_cast<int>(k), 0};
             _damping[p] = std::max(0.0f, d.damping);
             _friction[p] = std::max(0.0f, d.friction);
         }
@@ -167,15 +170,25 @@ void RopeSolver::RebuildConstraints() {
                 ? std::max(1, static_cast<int>(std::ceil((2 * d.radius + kContactReportMargin) / d.spacing)))
                 : INT32_MAX;
         const auto& elements = rope.Elements();
-        for (const auto& e : elements)
-            _distances.push_back({e.particle1, e.particle2, e.restLength, d.stretchCompliance});
+        for (std::size_t k = 0; k < elements.size(); ++k) {
+            const auto& e = elements[k];
+            // Even elements first, odd ones after: within each half no two share a particle, so
+            // the sweep has no chain of dependent updates.
+            auto& half = k % 2 == 0 ? _distances : _oddDistances;
+            half.push_back({e.particle1, e.particle2, e.restLength, d.stretchCompliance, 0});
+            _nextInRope[static_cast<std::size_t>(e.particle1)] = e.particle2;
+            _prevInRope[static_cast<std::size_t>(e.particle2)] = e.particle1;
+        }
         if (d.bendCompliance < 0) return;
         for (std::size_t k = 1; k < elements.size(); ++k) {
             if (elements[k - 1].particle2 != elements[k].particle1) continue; // a tear lies between
             _bends.push_back({elements[k - 1].particle1, elements[k].particle2,
-                              elements[k - 1].restLength + elements[k].restLength, d.bendCompliance});
+                              elements[k - 1].restLength + elements[k].restLength, d.bendCompliance, 0});
         }
     });
+    _distances.insert(_distances.end(), _oddDistances.begin(), _oddDistances.end());
+    for (auto& place : _places)
+        if (place.rope >= 0) place.exclusion = _exclusion[static_cast<std::size_t>(place.rope)];
     _staticPins.clear();
     _dynamicPins.clear();
     _tiedSpans.clear();
@@ -188,7 +201,7 @@ void RopeSolver::RebuildConstraints() {
         const RopeActor* rope = _ropes.AtSlot(static_cast<std::uint32_t>(_particles.actor[p]));
         float spacing = rope ? rope->Desc().spacing : 1.0f;
         _tiedSpans.push_back(
-            {_particles.actor[p], a.collider, _order[p], static_cast<int>(std::ceil(size / spacing))});
+            {_particles.actor[p], a.collider, _places[p].order, static_cast<int>(std::ceil(size / spacing))});
         if (!a.enabled || a.needsBind) return;
         PinConstraint pin{a.particle, a.collider, a.localPoint};
         (a.type == AttachmentType::Static ? _staticPins : _dynamicPins).push_back(pin);
@@ -220,11 +233,14 @@ void RopeSolver::EstimateMotion(float dt) {
     _expansion.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         if (_particles.actor[i] < 0) continue;
-        _expansion[i] = XYZ(_particles.velocities[i]).Magnitude() * dt + fall +
+        // Constraints and contacts can speed a particle up within the step: allow for twice its
+        // speed and a quarter of its radius on top of gravity and what its ties carry it.
+        _expansion[i] = 2 * XYZ(_particles.velocities[i]).Magnitude() * dt + fall +
+                        0.25f * _particles.radius[i] +
                         _ropeCarry[static_cast<std::size_t>(_particles.actor[i])];
     }
     // Particles in the path of a fast collider may be shoved that far.
-    const float cap = _maxRadius;
+    const float cap = SlowReach();
     for (const ColliderState& state : _colliderStates) {
         if (!state.collides || state.displacement <= cap) continue;
         Vector3 lo = state.swept.Min() - Vector3::One() * (_maxRadius + kContactReportMargin);
@@ -238,24 +254,31 @@ void RopeSolver::EstimateMotion(float dt) {
 }
 
 bool RopeSolver::AcceptPair(int a, int b) const {
-    auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
-    if (!FiltersAccept(_particles.filter[ia], _particles.filter[ib])) return false;
-    int ra = _particles.actor[ia];
-    if (ra != _particles.actor[ib]) return true;
-    return std::abs(_order[ia] - _order[ib]) > _exclusion[static_cast<std::size_t>(ra)];
+    // Same-rope neighbours were dropped by the caller.
+    return FiltersAccept(_particles.filter[static_cast<std::size_t>(a)],
+                         _particles.filter[static_cast<std::size_t>(b)]);
+}
+
+float RopeSolver::SlowReach() const {
+    // Particles that move less than half a radius in a step share small cells; the rest are
+    // looked up one by one. Resting and gently moving ropes stay below it.
+    return 0.5f * _maxRadius;
 }
 
 bool RopeSolver::IsTiedTo(int particle, int collider) const {
     auto p = static_cast<std::size_t>(particle);
     for (const TiedSpan& span : _tiedSpans)
         if (span.collider == collider && span.rope == _particles.actor[p] &&
-            std::abs(span.order - _order[p]) <= span.reach)
+            std::abs(span.order - _places[p].order) <= span.reach)
             return true;
     return false;
 }
 
 void RopeSolver::AddPairIfNear(int a, int b) {
     auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
+    const RopePlace& pa = _places[ia];
+    const RopePlace& pb = _places[ib];
+    if (pa.rope == pb.rope && std::abs(pa.order - pb.order) <= pa.exclusion) return;
     float reach = _particles.radius[ia] + _particles.radius[ib] + _expansion[ia] + _expansion[ib] +
                   kContactReportMargin;
     Vector4 d = _particles.positions[ia] - _particles.positions[ib];
@@ -266,7 +289,7 @@ void RopeSolver::AddPairIfNear(int a, int b) {
 
 void RopeSolver::FindCandidates() {
     const int n = _particles.Count();
-    const float cap = _maxRadius;
+    const float cap = SlowReach();
     _slow.clear();
     _fast.clear();
     for (int i = 0; i < n; ++i) {
@@ -276,7 +299,21 @@ void RopeSolver::FindCandidates() {
     // Any two slow particles that can meet this step lie in neighbouring cells.
     _hash.Build(_slow, _particles.positions, 2 * (_maxRadius + cap) + kContactReportMargin);
     _pairs.clear();
-    _hash.ForEachNeighbourPair([&](int a, int b) { AddPairIfNear(a, b); });
+    // Most neighbours in a cell are the next few particles of the same rope: drop them first.
+    const RopePlace* place = _places.data();
+    const float* radius = _particles.radius.data();
+    const float* expansion = _expansion.data();
+    const Vector4* positions = _particles.positions.data();
+    _hash.ForEachNeighbourPair([&](int a, int b) {
+        const RopePlace& pa = place[a];
+        const RopePlace& pb = place[b];
+        if (pa.rope == pb.rope && std::abs(pa.order - pb.order) <= pa.exclusion) return;
+        auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
+        float reach = radius[ia] + radius[ib] + expansion[ia] + expansion[ib] + kContactReportMargin;
+        const Vector4 d = positions[ia] - positions[ib];
+        if (d.x * d.x + d.y * d.y + d.z * d.z > reach * reach) return;
+        if (AcceptPair(a, b)) _pairs.push_back({a, b});
+    });
     const Vector3 one = Vector3::One();
     for (std::size_t f = 0; f < _fast.size(); ++f) {
         int a = _fast[f];
@@ -328,7 +365,6 @@ void RopeSolver::AddElementPairs(std::size_t first, std::size_t last, int collid
         if (next >= 0 && !IsTiedTo(next, collider)) _elementPairs.push_back({p, next, collider});
         if (prev >= 0 && _stamp[static_cast<std::size_t>(prev)] != _stampValue && !IsTiedTo(prev, collider))
             _elementPairs.push_back({prev, p, collider});
-        if (next < 0 && prev < 0) _elementPairs.push_back({p, p, collider});
     }
 }
 
@@ -370,53 +406,51 @@ void RopeSolver::Substep(float h) {
             SetXYZ(x[static_cast<std::size_t>(pin.particle)], state.pos1 + state.rot1 * pin.local);
     }
     for (int it = 0; it < _iterations; ++it) {
-        SolveDistances(h);
-        SolveBends(h);
+        SolveDistances();
+        SolveBends();
         SolveDynamicPins(h);
     }
+    // Rope-rope contacts go between two collider passes: ropes squeezed against a pin by each
+    // other end the substep outside the pin and close to apart.
+    SolveColliderPairs(h);
     SolveParticlePairs(h);
     SolveColliderPairs(h);
-    SolveFloor();
-    const float invH = 1.0f / h;
-    for (std::size_t i = 0; i < n; ++i) {
-        Vector3 vi = (XYZ(x[i]) - XYZ(prev[i])) * invH;
-        float speed2 = vi.SqrMagnitude();
-        if (speed2 > kMaxParticleSpeed * kMaxParticleSpeed) vi *= kMaxParticleSpeed / std::sqrt(speed2);
-        SetXYZ(v[i], vi);
+    FinishSubstep(h);
+}
+
+void RopeSolver::PrepareGains(std::vector<DistanceConstraint>& constraints, float h) {
+    const float invH2 = 1.0f / (h * h);
+    for (auto& c : constraints) {
+        float wSum = _w[static_cast<std::size_t>(c.a)] + _w[static_cast<std::size_t>(c.b)];
+        c.gain = wSum > 0 ? 1.0f / (wSum + c.compliance * invH2) : 0.0f;
     }
 }
 
-void RopeSolver::SolveDistances(float h) {
+void RopeSolver::SolveDistances() {
     auto& x = _particles.positions;
-    const float invH2 = 1.0f / (h * h);
+    const float* w = _w.data();
     for (const auto& c : _distances) {
         auto a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
-        float wa = _w[a], wb = _w[b];
-        float wSum = wa + wb;
-        if (wSum == 0) continue;
         float dx = x[b].x - x[a].x, dy = x[b].y - x[a].y, dz = x[b].z - x[a].z;
-        float len = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (len < 1e-9f) continue;
-        float lambda = -(len - c.rest) / (wSum + c.compliance * invH2);
-        float s = lambda / len;
-        x[a].x -= dx * s * wa, x[a].y -= dy * s * wa, x[a].z -= dz * s * wa;
-        x[b].x += dx * s * wb, x[b].y += dy * s * wb, x[b].z += dz * s * wb;
+        float len2 = dx * dx + dy * dy + dz * dz;
+        if (len2 < 1e-18f) continue;
+        // lambda / len = -(len - rest) * gain / len = (rest / len - 1) * gain
+        float s = (c.rest / std::sqrt(len2) - 1.0f) * c.gain;
+        float sa = s * w[a], sb = s * w[b];
+        x[a].x -= dx * sa, x[a].y -= dy * sa, x[a].z -= dz * sa;
+        x[b].x += dx * sb, x[b].y += dy * sb, x[b].z += dz * sb;
     }
 }
 
-void RopeSolver::SolveBends(float h) {
+void RopeSolver::SolveBends() {
     auto& x = _particles.positions;
-    const float invH2 = 1.0f / (h * h);
     for (const auto& c : _bends) {
         auto a = static_cast<std::size_t>(c.a), b = static_cast<std::size_t>(c.b);
-        float wSum = _w[a] + _w[b];
-        if (wSum == 0) continue;
         Vector3 d = XYZ(x[b]) - XYZ(x[a]);
         float len = d.Magnitude();
         // Bending only resists folding: the span may be shorter than straight, never longer.
         if (len < 1e-9f || len >= c.rest) continue;
-        float lambda = -(len - c.rest) / (wSum + c.compliance * invH2);
-        Vector3 corr = d * (lambda / len);
+        Vector3 corr = d * ((c.rest / len - 1.0f) * c.gain);
         SetXYZ(x[a], XYZ(x[a]) - corr * _w[a]);
         SetXYZ(x[b], XYZ(x[b]) + corr * _w[b]);
     }
@@ -487,66 +521,82 @@ void RopeSolver::SolveParticlePairs(float h) {
 }
 
 void RopeSolver::SolveColliderPairs(float h) {
-    auto& x = _particles.positions;
-    auto& prev = _particles.prevPositions;
-    for (const ElementPair& pair : _elementPairs) {
-        auto a = static_cast<std::size_t>(pair.a), b = static_cast<std::size_t>(pair.b);
-        const bool single = a == b;
-        float wa = _w[a], wb = single ? 0.0f : _w[b];
-        if (wa == 0 && wb == 0) continue;
-        const ColliderState& state = _colliderStates[static_cast<std::size_t>(pair.collider)];
-        // Nearest surface point at the substep's start, carried along with the collider: a moving
-        // collider sweeps ropes ahead of it instead of jumping past them.
-        Vector3 qa = state.rot0.Transposed(XYZ(prev[a]) - state.pos0);
-        Vector3 qb = state.rot0.Transposed(XYZ(prev[b]) - state.pos0);
-        float t = single ? 0.0f : NearestAlongSegment(state.shape, qa, qb);
-        Vector3 localNormal;
-        Vector3 q = Vector3::LerpUnclamped(qa, qb, t);
-        float d = state.shape.SignedDistance(q, localNormal);
-        Vector3 surface0 = q - localNormal * d;
-        Vector3 surface = state.pos1 + state.rot1 * surface0;
-        Vector3 n = state.rot1 * localNormal;
-        Vector3 xa = XYZ(x[a]), xb = XYZ(x[b]);
-        Vector3 point = Vector3::LerpUnclamped(xa, xb, t);
-        float radius = _particles.radius[a] + (_particles.radius[b] - _particles.radius[a]) * t;
-        float c = Vector3::Dot(point - surface, n) - radius;
-        if (c >= 0) continue;
-        float ga = 1 - t, gb = t;
-        float wSum = wa * ga * ga + wb * gb * gb;
-        if (wSum == 0) continue;
-        Vector3 move = n * -c;
-        // Positional friction on the contact point, relative to the moving surface.
-        Vector3 before = Vector3::LerpUnclamped(XYZ(prev[a]), XYZ(prev[b]), t);
-        Vector3 slide = (point + move - before) - (surface - (state.pos0 + state.rot0 * surface0));
-        slide -= n * Vector3::Dot(slide, n);
-        float slideLen = slide.Magnitude();
-        float mu = 0.5f * (_friction[a] + _friction[b]);
-        if (slideLen > 1e-9f) move -= slide * std::min(1.0f, mu * -c / slideLen);
-        Vector3 corrA = move * (wa * ga / wSum), corrB = move * (wb * gb / wSum);
-        SetXYZ(x[a], xa + corrA);
-        Push(pair.collider, pair.a, corrA, surface, h);
-        if (single) continue;
-        SetXYZ(x[b], xb + corrB);
-        Push(pair.collider, pair.b, corrB, surface, h);
-    }
+    for (const Pair& pair : _colliderPairs)
+        SolveColliderContact(pair.a, pair.a, pair.b, h, false);
+    // A stretched element can straddle a pin with both ends outside it: push its middle out too.
+    for (const ElementPair& pair : _elementPairs)
+        SolveColliderContact(pair.a, pair.b, pair.collider, h, true);
 }
 
-void RopeSolver::SolveFloor() {
-    if (!_floorEnabled) return;
+void RopeSolver::SolveColliderContact(int particleA, int particleB, int collider, float h,
+                                      bool interiorOnly) {
     auto& x = _particles.positions;
     auto& prev = _particles.prevPositions;
+    auto a = static_cast<std::size_t>(particleA), b = static_cast<std::size_t>(particleB);
+    const bool single = a == b;
+    float wa = _w[a], wb = single ? 0.0f : _w[b];
+    if (wa == 0 && wb == 0) return;
+    const ColliderState& state = _colliderStates[static_cast<std::size_t>(collider)];
+    // Nearest surface point at the substep's start, carried along with the collider: a moving
+    // collider sweeps ropes ahead of it instead of jumping past them.
+    Vector3 qa = state.rot0.Transposed(XYZ(prev[a]) - state.pos0);
+    Vector3 qb = single ? qa : state.rot0.Transposed(XYZ(prev[b]) - state.pos0);
+    float t = single ? 0.0f : NearestAlongSegment(state.shape, qa, qb);
+    if (interiorOnly && (t <= 0.0f || t >= 1.0f)) return; // the ends have their own contacts
+    Vector3 localNormal;
+    Vector3 q = Vector3::LerpUnclamped(qa, qb, t);
+    float d = state.shape.SignedDistance(q, localNormal);
+    Vector3 surface0 = q - localNormal * d;
+    Vector3 surface = state.pos1 + state.rot1 * surface0;
+    Vector3 n = state.rot1 * localNormal;
+    Vector3 xa = XYZ(x[a]), xb = XYZ(x[b]);
+    Vector3 point = Vector3::LerpUnclamped(xa, xb, t);
+    float radius = _particles.radius[a] + (_particles.radius[b] - _particles.radius[a]) * t;
+    float c = Vector3::Dot(point - surface, n) - radius;
+    if (c >= 0) return;
+    float ga = 1 - t, gb = t;
+    float wSum = wa * ga * ga + wb * gb * gb;
+    if (wSum == 0) return;
+    Vector3 move = n * -c;
+    // Positional friction on the contact point, relative to the moving surface.
+    Vector3 before = Vector3::LerpUnclamped(XYZ(prev[a]), XYZ(prev[b]), t);
+    Vector3 slide = (point + move - before) - (surface - (state.pos0 + state.rot0 * surface0));
+    slide -= n * Vector3::Dot(slide, n);
+    float slideLen = slide.Magnitude();
+    float mu = 0.5f * (_friction[a] + _friction[b]);
+    if (slideLen > 1e-9f) move -= slide * std::min(1.0f, mu * -c / slideLen);
+    Vector3 corrA = move * (wa * ga / wSum);
+    SetXYZ(x[a], xa + corrA);
+    Push(collider, particleA, corrA, surface, h);
+    if (single) return;
+    Vector3 corrB = move * (wb * gb / wSum);
+    SetXYZ(x[b], xb + corrB);
+    Push(collider, particleB, corrB, surface, h);
+}
+
+void RopeSolver::FinishSubstep(float h) {
+    auto& x = _particles.positions;
+    auto& prev = _particles.prevPositions;
+    auto& v = _particles.velocities;
     const std::size_t n = static_cast<std::size_t>(_particles.Count());
+    const float invH = 1.0f / h;
+    const float floorY = _floorEnabled ? _floorHeight : -INFINITY;
+    // One pass does the floor and the new velocities, so the particles are walked once.
     for (std::size_t i = 0; i < n; ++i) {
-        if (_w[i] == 0) continue;
-        float c = x[i].y - (_floorHeight + _particles.radius[i]);
-        if (c >= 0) continue;
-        x[i].y -= c;
-        float sx = x[i].x - prev[i].x, sz = x[i].z - prev[i].z;
-        float slide = std::sqrt(sx * sx + sz * sz);
-        if (slide > 1e-9f) {
-            float k = std::min(1.0f, _friction[i] * -c / slide);
+        float c = x[i].y - (floorY + _particles.radius[i]);
+        if (c < 0 && _w[i] != 0) {
+            x[i].y -= c;
+            float sx = x[i].x - prev[i].x, sz = x[i].z - prev[i].z;
+            float slide2 = sx * sx + sz * sz;
+            float grip = _friction[i] * -c;
+            // Resting particles barely slide: static friction holds them without a square root.
+            float k = slide2 <= grip * grip ? 1.0f : grip / std::sqrt(slide2);
             x[i].x -= sx * k, x[i].z -= sz * k;
         }
+        Vector3 vi = (XYZ(x[i]) - XYZ(prev[i])) * invH;
+        float speed2 = vi.SqrMagnitude();
+        if (speed2 > kMaxParticleSpeed * kMaxParticleSpeed) vi *= kMaxParticleSpeed / std::sqrt(speed2);
+        SetXYZ(v[i], vi);
     }
 }
 

@@ -47,6 +47,7 @@ private:
     struct DistanceConstraint {
         int a, b;
         float rest, compliance;
+        float gain; ///< 1 / (wa + wb + compliance / h^2), refreshed each step; 0 when both are carried
     };
     struct PinConstraint {
         int particle;
@@ -96,15 +97,18 @@ private:
     void AddElementPairs(std::size_t first, std::size_t last, int collider);
     bool AcceptPair(int a, int b) const;
     bool IsTiedTo(int particle, int collider) const;
+    float SlowReach() const;
     void AddPairIfNear(int a, int b);
     void SetSubstepPoses(int substep);
     void Substep(float h);
-    void SolveDistances(float h);
-    void SolveBends(float h);
+    void PrepareGains(std::vector<DistanceConstraint>& constraints, float h);
+    void SolveDistances();
+    void SolveBends();
     void SolveDynamicPins(float h);
     void SolveParticlePairs(float h);
     void SolveColliderPairs(float h);
-    void SolveFloor();
+    void SolveColliderContact(int particleA, int particleB, int collider, float h, bool interiorOnly);
+    void FinishSubstep(float h);
     void Push(int collider, int particle, const Vector3& correction, const Vector3& at, float h);
     void TearOverstretched();
     void ApplyBodyPushes();
@@ -122,10 +126,14 @@ private:
 
     // Rebuilt when ropes or attachments change.
     std::vector<DistanceConstraint> _distances;
-    std::vector<DistanceConstraint> _bends; // a and b two particles apart
+    std::vector<DistanceConstraint> _oddDistances; // scratch while rebuilding
+    std::vector<DistanceConstraint> _bends;        // a and b two particles apart
     std::vector<PinConstraint> _staticPins;
     std::vector<PinConstraint> _dynamicPins;
-    std::vector<int> _order; // index of each particle in its rope
+    struct RopePlace {
+        int rope, order, exclusion; // rope slot, index in the rope, self-contact exclusion
+    };
+    std::vector<RopePlace> _places;
     std::vector<TiedSpan> _tiedSpans;
     std::vector<int> _exclusion; // per rope slot: neighbours closer than this in rope order never collide
     std::vector<float> _damping, _friction;
@@ -140,7 +148,7 @@ private:
     std::vector<Pair> _pairs;
     std::vector<Pair> _colliderPairs; // a = particle, b = collider: what the report looks at
     struct ElementPair {
-        int a, b, collider; // a == b for a particle with no element
+        int a, b, collider;
     };
     std::vector<ElementPair> _elementPairs;    // what the solve pushes out of colliders
     std::vector<int> _nextInRope, _prevInRope; // neighbour along an element, -1 when none

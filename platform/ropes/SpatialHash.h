@@ -49,7 +49,6 @@ private:
     std::uint32_t _mask = 0;
     Cell _lo, _hi; // occupied cell range
     std::vector<std::uint32_t> _bucketStart;
-    std::vector<std::uint32_t> _bucketOf;
     std::vector<int> _sortedIds;
     std::vector<Cell> _sortedCells;
     std::vector<Cell> _cellScratch;
@@ -68,17 +67,27 @@ template <typename Fn> void SpatialHash::ForEachNeighbourPair(Fn&& fn) const {
                                                  {1, 0, 1},   {1, 1, -1}, {1, 1, 0},  {1, 1, 1},  {0, 1, -1},
                                                  {0, 1, 0},   {0, 1, 1},  {0, 0, 1}};
     const std::uint32_t count = static_cast<std::uint32_t>(_sortedIds.size());
-    for (std::uint32_t k = 0; k < count; ++k) {
-        const Cell c = _sortedCells[k];
-        const int idA = _sortedIds[k];
-        // Later points of the same bucket that share the cell.
-        for (std::uint32_t j = k + 1, end = _bucketStart[_bucketOf[k] + 1]; j < end; ++j)
-            if (_sortedCells[j] == c) fn(idA, _sortedIds[j]);
+    // Points of one cell lie together, so each cell looks up each neighbour cell once.
+    for (std::uint32_t start = 0; start < count;) {
+        const Cell c = _sortedCells[start];
+        std::uint32_t end = start + 1;
+        while (end < count && _sortedCells[end] == c)
+            ++end;
+        for (std::uint32_t i = start; i < end; ++i)
+            for (std::uint32_t j = i + 1; j < end; ++j)
+                fn(_sortedIds[i], _sortedIds[j]);
         for (const auto& o : kHalf) {
             Cell n{c.x + o[0], c.y + o[1], c.z + o[2]};
             if (n.x > _hi.x || n.y < _lo.y || n.y > _hi.y || n.z < _lo.z || n.z > _hi.z) continue;
-            VisitCell(n, [&](std::uint32_t j) { fn(idA, _sortedIds[j]); });
+            std::uint32_t b = Bucket(n);
+            std::uint32_t k = _bucketStart[b], bucketEnd = _bucketStart[b + 1];
+            while (k < bucketEnd && !(_sortedCells[k] == n))
+                ++k;
+            for (; k < bucketEnd && _sortedCells[k] == n; ++k)
+                for (std::uint32_t i = start; i < end; ++i)
+                    fn(_sortedIds[i], _sortedIds[k]);
         }
+        start = end;
     }
 }
 
