@@ -29,6 +29,7 @@ public:
     std::vector<DataError> Run() {
         CheckSlots();
         CheckPins();
+        if (_level.Ropes.empty()) Refuse("ropes", Json::array(), "a level needs a rope to clear");
         for (size_t r = 0; r < _level.Ropes.size(); ++r)
             CheckRope(static_cast<int>(r));
         CheckPinUse();

@@ -158,6 +158,7 @@ const BadLevel kBadLevels[] = {
      "pins[0].colliders[0].radius", "missing"},
     {"NegativeMaxSpeed", R"([{"op": "add", "path": "/pins/0/movement", "value": {"maxSpeed": -4}}])",
      "pins[0].movement.maxSpeed", "-4"},
+    {"NoRope", R"([{"op": "replace", "path": "/ropes", "value": []}])", "ropes", "[]"},
     {"RopeWithoutElements", R"([{"op": "replace", "path": "/ropes/1/elements", "value": []}])",
      "ropes[1].elements", "[]"},
     {"ElementPinMissing", R"([{"op": "replace", "path": "/ropes/0/elements/1/end", "value": "x"}])",
