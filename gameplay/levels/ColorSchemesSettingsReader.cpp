@@ -15,66 +15,43 @@ using Json = JsonObjectReader::Json;
 constexpr NumberRange kFigureId = NumberRange::Between(0, 1000);
 
 pr::Color ReadColor(JsonObjectReader& owner, std::string_view key) {
-    const Json* member = owner.Member(key, true);
     const std::string text = owner.Text(key);
-    if (member == nullptr || text.empty()) return {};
+    if (text.empty()) return {};
     const std::optional<pr::Color> color = pr::Color::FromHex(text);
-    if (!color)
-        owner.Errors().Refuse(owner.PathOf(key), member, "must be a colour as \"#RRGGBB\" or \"#RRGGBBAA\"");
+    if (!color) {
+        owner.Errors().Refuse(owner.PathOf(key), owner.Member(key, false),
+                              "must be a colour as \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
     return color.value_or(pr::Color{});
 }
 
-MaterialData ReadMaterial(JsonObjectReader& scheme, std::string_view key) {
-    const Json* member = scheme.Member(key, true);
-    if (member == nullptr) return {};
-    JsonObjectReader entry(*member, scheme.PathOf(key), scheme.Errors());
-    MaterialData material;
-    material.Name = entry.Text("Name");
-    material.Color = ReadColor(entry, "Color");
-    entry.RefuseUnknownMembers();
-    return material;
+MaterialData ReadMaterial(JsonObjectReader& entry) { return {entry.Text("Name"), ReadColor(entry, "Color")}; }
+
+RopeColorSchemeData ReadScheme(JsonObjectReader& entry) {
+    return {entry.RequiredObject("RopeMaterial", ReadMaterial),
+            entry.RequiredObject("PinMaterial", ReadMaterial)};
 }
 
-RopeColorSchemeData ReadScheme(const Json& value, std::string path, DataErrorLog& errors) {
-    JsonObjectReader entry(value, std::move(path), errors);
-    RopeColorSchemeData scheme;
-    scheme.RopeMaterial = ReadMaterial(entry, "RopeMaterial");
-    scheme.PinMaterial = ReadMaterial(entry, "PinMaterial");
-    entry.RefuseUnknownMembers();
-    return scheme;
+PinFiguresData ReadPinData(JsonObjectReader& entry) {
+    return {entry.Text("UsualMesh"), entry.Text("LockedMesh")};
 }
 
-PinFiguresData ReadPinData(JsonObjectReader& figure) {
-    const Json* member = figure.Member("PinData", true);
-    if (member == nullptr) return {};
-    JsonObjectReader entry(*member, figure.PathOf("PinData"), figure.Errors());
-    PinFiguresData meshes{entry.Text("UsualMesh"), entry.Text("LockedMesh")};
-    entry.RefuseUnknownMembers();
-    return meshes;
-}
-
-SlotFiguresData ReadSlotData(JsonObjectReader& figure) {
-    const Json* member = figure.Member("SlotData", true);
-    if (member == nullptr) return {};
-    JsonObjectReader entry(*member, figure.PathOf("SlotData"), figure.Errors());
+SlotFiguresData ReadSlotData(JsonObjectReader& entry) {
     SlotFiguresData meshes;
     meshes.Available = entry.Text("Available");
     meshes.StartPinHighlight = entry.Text("StartPinHighlight");
     meshes.Locked = entry.Text("Locked");
     meshes.Selected = entry.Text("Selected");
     meshes.SelectedWhenBlocked = entry.Text("SelectedWhenBlocked");
-    entry.RefuseUnknownMembers();
     return meshes;
 }
 
-GameElementsFigureData ReadFigure(const Json& value, std::string path, DataErrorLog& errors) {
-    JsonObjectReader entry(value, std::move(path), errors);
+GameElementsFigureData ReadFigure(JsonObjectReader& entry) {
     GameElementsFigureData figure;
     figure.FigureId = entry.Integer("FigureId", kFigureId);
     figure.Name = entry.Text("Name");
-    figure.PinData = ReadPinData(entry);
-    figure.SlotData = ReadSlotData(entry);
-    entry.RefuseUnknownMembers();
+    figure.PinData = entry.RequiredObject("PinData", ReadPinData);
+    figure.SlotData = entry.RequiredObject("SlotData", ReadSlotData);
     return figure;
 }
 
@@ -100,22 +77,15 @@ void CheckFigureNames(const std::vector<GameElementsFigureData>& figures, DataEr
     }
 }
 
-ColorSchemesSettings ReadSettings(const Json& document, DataErrorLog& errors) {
-    JsonObjectReader root(document, "", errors);
+ColorSchemesSettings ReadSettings(JsonObjectReader& root) {
     ColorSchemesSettings settings;
-    settings.RopeColorSchemes =
-        root.List<RopeColorSchemeData>("RopeColorSchemes", true, [&](const Json& item, std::string path) {
-            return ReadScheme(item, std::move(path), errors);
-        });
+    settings.RopeColorSchemes = root.List("RopeColorSchemes", true, ReadScheme);
     if (root.Has("RopeColorSchemes") && settings.RopeColorSchemes.empty()) {
-        errors.Refuse("RopeColorSchemes", root.Member("RopeColorSchemes", false),
-                      "ropes need at least one colour scheme");
+        root.Errors().Refuse("RopeColorSchemes", root.Member("RopeColorSchemes", false),
+                             "ropes need at least one colour scheme");
     }
-    settings.GameElementsFigures = root.List<GameElementsFigureData>(
-        "GameElementsFigures", false,
-        [&](const Json& item, std::string path) { return ReadFigure(item, std::move(path), errors); });
-    root.RefuseUnknownMembers();
-    CheckFigureNames(settings.GameElementsFigures, errors);
+    settings.GameElementsFigures = root.List("GameElementsFigures", false, ReadFigure);
+    CheckFigureNames(settings.GameElementsFigures, root.Errors());
     return settings;
 }
 
@@ -123,12 +93,7 @@ ColorSchemesSettings ReadSettings(const Json& document, DataErrorLog& errors) {
 
 DataResult<ColorSchemesSettings> ColorSchemesSettingsReader::Read(std::string_view text,
                                                                   std::string_view fileName) {
-    DataErrorLog errors{std::string(fileName)};
-    const std::optional<Json> document = JsonObjectReader::Parse(text, errors);
-    if (!document) return DataResult<ColorSchemesSettings>::Refused(errors.TakeErrors());
-    ColorSchemesSettings settings = ReadSettings(*document, errors);
-    if (errors.HasErrors()) return DataResult<ColorSchemesSettings>::Refused(errors.TakeErrors());
-    return DataResult<ColorSchemesSettings>::Accepted(std::move(settings));
+    return DataFile::Read(text, fileName, ReadSettings);
 }
 
 DataResult<ColorSchemesSettings> ColorSchemesSettingsReader::Load(const pr::Resources& resources,

@@ -116,29 +116,20 @@ size_t JsonObjectReader::Choice(std::string_view key, std::span<const std::strin
     return fallback.value_or(0);
 }
 
-pr::Vector2 JsonObjectReader::Vector2(std::string_view key, std::optional<pr::Vector2> fallback) {
-    const Json* member = Member(key, !fallback);
-    if (member == nullptr) return fallback.value_or(pr::Vector2{});
-    JsonObjectReader vector(*member, PathOf(key), _errors);
-    const pr::Vector2 value{vector.Number("x", NumberRange::Any()), vector.Number("y", NumberRange::Any())};
-    vector.RefuseUnknownMembers();
-    return value;
+pr::Vector2 JsonObjectReader::Vector2(std::string_view key, std::optional<pr::Vector2> fallback,
+                                      NumberRange range) {
+    const auto read = [&](JsonObjectReader& v) {
+        return pr::Vector2{v.Number("x", range), v.Number("y", range)};
+    };
+    return fallback ? Object(key, read).value_or(*fallback) : RequiredObject(key, read);
 }
 
-pr::Vector3 JsonObjectReader::Vector3(std::string_view key, std::optional<pr::Vector3> fallback) {
-    const Json* member = Member(key, !fallback);
-    if (member == nullptr) return fallback.value_or(pr::Vector3{});
-    JsonObjectReader vector(*member, PathOf(key), _errors);
-    const pr::Vector3 value{vector.Number("x", NumberRange::Any()), vector.Number("y", NumberRange::Any()),
-                            vector.Number("z", NumberRange::Any())};
-    vector.RefuseUnknownMembers();
-    return value;
-}
-
-pr::Vector4 JsonObjectReader::ReadVector4(const Json& value, std::string path, DataErrorLog& errors) {
-    JsonObjectReader vector(value, std::move(path), errors);
-    return {vector.Number("x", NumberRange::Any()), vector.Number("y", NumberRange::Any()),
-            vector.Number("z", NumberRange::Any()), vector.Number("w", NumberRange::Any())};
+pr::Vector3 JsonObjectReader::Vector3(std::string_view key, std::optional<pr::Vector3> fallback,
+                                      NumberRange range) {
+    const auto read = [&](JsonObjectReader& v) {
+        return pr::Vector3{v.Number("x", range), v.Number("y", range), v.Number("z", range)};
+    };
+    return fallback ? Object(key, read).value_or(*fallback) : RequiredObject(key, read);
 }
 
 const JsonObjectReader::Json* JsonObjectReader::ListMember(std::string_view key, bool required) {

@@ -4,7 +4,6 @@
 #include "gameplay/levels/NumberRange.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/math/Vector4.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 /// Reads the members of one JSON object of a data file, typed and range-checked, and refuses what
@@ -47,21 +47,46 @@ public:
     /// The index in `names` of the member's text.
     size_t Choice(std::string_view key, std::span<const std::string_view> names,
                   std::optional<size_t> fallback = {});
-    /// {"x", "y"} / {"x", "y", "z"} / {"x", "y", "z", "w"} objects of finite numbers.
-    pr::Vector2 Vector2(std::string_view key, std::optional<pr::Vector2> fallback = {});
-    pr::Vector3 Vector3(std::string_view key, std::optional<pr::Vector3> fallback = {});
-    static pr::Vector4 ReadVector4(const Json& value, std::string path, DataErrorLog& errors);
+    /// {"x", "y"} and {"x", "y", "z"} objects of finite numbers in `range`.
+    pr::Vector2 Vector2(std::string_view key, std::optional<pr::Vector2> fallback = {},
+                        NumberRange range = NumberRange::Any());
+    pr::Vector3 Vector3(std::string_view key, std::optional<pr::Vector3> fallback = {},
+                        NumberRange range = NumberRange::Any());
 
-    /// Reads every entry of the list member `key` with `readItem(entry, entryPath)`; an absent list
-    /// reads as empty (refused as missing when `required`).
-    template <class T, class ReadItem>
-    std::vector<T> List(std::string_view key, bool required, ReadItem&& readItem) {
-        std::vector<T> items;
+    /// Whether members nobody asked for are refused (authored data) or ignored (state the engine
+    /// writes, which may carry more than the game reads).
+    enum class UnknownMembers { Refuse, Ignore };
+
+    /// Reads the object member `key` with `read(reader)`; none when it is absent.
+    template <class Read>
+    auto Object(std::string_view key, Read&& read, UnknownMembers unknown = UnknownMembers::Refuse)
+        -> std::optional<std::invoke_result_t<Read&, JsonObjectReader&>> {
+        const Json* member = Member(key, false);
+        if (member == nullptr) return std::nullopt;
+        return ReadWith(*member, PathOf(key), _errors, read, unknown);
+    }
+
+    /// Reads the object member `key`, which must be there, with `read(reader)`.
+    template <class Read>
+    auto RequiredObject(std::string_view key, Read&& read, UnknownMembers unknown = UnknownMembers::Refuse)
+        -> std::invoke_result_t<Read&, JsonObjectReader&> {
+        const Json* member = Member(key, true);
+        if (member == nullptr) return {};
+        return ReadWith(*member, PathOf(key), _errors, read, unknown);
+    }
+
+    /// Reads every entry of the list member `key`, each an object, with `read(reader)`; an absent
+    /// list reads as empty (refused as missing when `required`).
+    template <class Read>
+    auto List(std::string_view key, bool required, Read&& read,
+              UnknownMembers unknown = UnknownMembers::Refuse)
+        -> std::vector<std::invoke_result_t<Read&, JsonObjectReader&>> {
+        std::vector<std::invoke_result_t<Read&, JsonObjectReader&>> items;
         const Json* list = ListMember(key, required);
         if (list == nullptr) return items;
         items.reserve(list->size());
         for (size_t i = 0; i < list->size(); ++i)
-            items.push_back(readItem((*list)[i], ItemPath(PathOf(key), i)));
+            items.push_back(ReadWith((*list)[i], ItemPath(PathOf(key), i), _errors, read, unknown));
         return items;
     }
 
@@ -70,6 +95,15 @@ public:
     void RefuseUnknownMembers();
 
 private:
+    template <class Read>
+    static auto ReadWith(const Json& value, std::string path, DataErrorLog& errors, Read& read,
+                         UnknownMembers unknown) {
+        JsonObjectReader object(value, std::move(path), errors);
+        auto result = read(object);
+        if (unknown == UnknownMembers::Refuse) object.RefuseUnknownMembers();
+        return result;
+    }
+
     const Json* ListMember(std::string_view key, bool required);
     void Refuse(std::string_view key, const Json* value, std::string problem);
 

@@ -1,6 +1,7 @@
 #include "gameplay/levels/LevelTemplateWriter.h"
 
 #include "gameplay/levels/JsonLayout.h"
+#include "gameplay/levels/LevelFileFields.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ Json SlotJson(const SlotTemplate& slot) {
     Json json{{"column", slot.Cell.Column}, {"row", slot.Cell.Row}};
     const SlotTemplate plain;
     Put(json, "figure", slot.Figure, plain.Figure);
-    Put(json, "locked", slot.IsLocked, plain.IsLocked);
-    Put(json, "marked", slot.SwapStateOnPlayerFinishMove, plain.SwapStateOnPlayerFinishMove);
-    Put(json, "blocked", slot.IsBlocked, plain.IsBlocked);
+    level_fields::Write(json, slot, level_fields::kSlotFlags);
     return json;
 }
 
@@ -72,27 +71,15 @@ Json ColliderJson(const PinColliderTemplate& collider) {
 }
 
 Json MovementJson(const PinMovementValues& movement) {
-    const PinMovementValues standard;
     Json json = Json::object();
-    PutNumber(json, "maxSpeed", movement.MaxSpeed, standard.MaxSpeed);
-    PutNumber(json, "maxForce", movement.MaxForce, standard.MaxForce);
-    PutNumber(json, "stoppingDistance", movement.StoppingDistance, standard.StoppingDistance);
-    PutNumber(json, "smooth", movement.Smooth, standard.Smooth);
-    Put(json, "movable", movement.IsMovable, standard.IsMovable);
+    level_fields::Write(json, movement, level_fields::kMovementNumbers);
+    level_fields::Write(json, movement, level_fields::kMovementFlags);
     return json;
 }
 
 Json AnimationJson(const PinAnimationValues& animation) {
-    const PinAnimationValues standard;
     Json json = Json::object();
-    PutNumber(json, "moveUpDistance", animation.MoveUpDistance, standard.MoveUpDistance);
-    PutNumber(json, "moveUpTime", animation.MoveUpTime, standard.MoveUpTime);
-    PutNumber(json, "moveDownTime", animation.MoveDownTime, standard.MoveDownTime);
-    PutNumber(json, "collapseMoveTime", animation.CollapseMoveTime, standard.CollapseMoveTime);
-    PutNumber(json, "verticalOffset", animation.VerticalOffset, standard.VerticalOffset);
-    PutNumber(json, "bounceUpScale", animation.BounceUpScale, standard.BounceUpScale);
-    PutNumber(json, "bounceUpTime", animation.BounceUpTime, standard.BounceUpTime);
-    PutNumber(json, "bounceDownTime", animation.BounceDownTime, standard.BounceDownTime);
+    level_fields::Write(json, animation, level_fields::kAnimationNumbers);
     return json;
 }
 
@@ -103,10 +90,8 @@ Json PinJson(const PinTemplate& pin) {
     json["slot"] = Cell(pin.Slot);
     if (pin.Kind == PinKind::Movable) {
         Put(json, "figure", pin.Figure, standard.Figure);
-        Put(json, "locked", pin.IsLocked, standard.IsLocked);
-        Put(json, "marked", pin.SwapStateOnPlayerFinishMove, standard.SwapStateOnPlayerFinishMove);
-        Put(json, "blocked", pin.IsBlocked, standard.IsBlocked);
-        PutNumber(json, "raycastRadius", pin.RaycastRadius, standard.RaycastRadius);
+        level_fields::Write(json, pin, level_fields::kPinFlags);
+        level_fields::Write(json, pin, level_fields::kPinNumbers);
     }
     if (!pin.Colliders.empty()) {
         Json& colliders = json["colliders"] = Json::array();
@@ -146,19 +131,14 @@ Json ElementJson(const RopeElementTemplate& element) {
     standard.Begin = element.Begin;
     standard.End = element.End;
     Json json{{"begin", element.Begin}, {"end", element.End}};
-    PutNumber(json, "ropeMinLength", element.RopeMinLength, standard.RopeMinLength);
-    PutNumber(json, "ropeMaxLength", element.RopeMaxLength, standard.RopeMaxLength);
-    PutNumber(json, "ropeHighlightThreshold", element.RopeHighlightThreshold,
-              standard.RopeHighlightThreshold);
-    PutNumber(json, "ropeHighlightOffset", element.RopeHighlightOffset, standard.RopeHighlightOffset);
-    PutNumber(json, "ropePinMoveConstrain", element.RopePinMoveConstrain, standard.RopePinMoveConstrain);
+    level_fields::Write(json, element, level_fields::kElementNumbers);
     Put(json, "particleCount", element.ParticleCount, standard.ParticleCount);
-    PutNumber(json, "particleRadius", element.ParticleRadius, standard.ParticleRadius);
+    level_fields::Write(json, element, level_fields::kElementShapeNumbers);
     if (element.Attachments != standard.DefaultAttachments())
         json["attachments"] = AttachmentsJson(element.Attachments);
     Json cursor = Json::object();
-    PutNumber(cursor, "mu", element.Cursor.Mu, standard.Cursor.Mu);
-    Put(cursor, "direction", element.Cursor.Direction, standard.Cursor.Direction);
+    level_fields::Write(cursor, element.Cursor, level_fields::kCursorNumbers);
+    level_fields::Write(cursor, element.Cursor, level_fields::kCursorFlags);
     PutObject(json, "cursor", std::move(cursor));
     if (element.RopeSaveData) json["ropeSaveData"] = SaveDataJson(*element.RopeSaveData);
     return json;
