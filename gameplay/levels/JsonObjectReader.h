@@ -31,8 +31,6 @@ public:
     static std::string MemberPath(std::string_view path, std::string_view key);
     static std::string ItemPath(std::string_view path, size_t index);
 
-    bool IsObject() const { return _object != nullptr; }
-    const std::string& Path() const { return _path; }
     std::string PathOf(std::string_view key) const { return MemberPath(_path, key); }
     DataErrorLog& Errors() const { return _errors; }
     bool Has(std::string_view key) const;

@@ -37,6 +37,9 @@ TEST(LevelTemplateFile, ValidLevelIsAcceptedWhole) {
     EXPECT_EQ(level.Ropes[1].Elements[0].RopeSaveData->Positions[2], pr::Vector4(0.2f, 0.05f, 0.2f, 1));
     EXPECT_EQ(level.Grid.SlotAt({3, 1}).Figure, "circle");
     EXPECT_TRUE(level.Grid.SlotAt({3, 0}).IsLocked);
+    EXPECT_FALSE(level.Grid.SlotAt({4, 0}).IsLocked);
+    // Columns run along x and rows along z from the pivot corner (-1.25, 0, -0.5).
+    EXPECT_EQ(level.Grid.CellCenter({3, 1}), pr::Vector2(0.5f, 0.25f));
 }
 
 // The values a level gets for what it leaves out: the game's own defaults for ropes, pins, the
