@@ -17,8 +17,6 @@ struct LevelBuildContext {
     FigureCatalog Figures;
     BuiltLevel& Built;
     pr::Ref<pr::RopeSolverComponent> Solver;
-    /// Tie colliders already given to rope elements, per pin id.
-    std::map<std::string, int, std::less<>> TiesUsed;
 
     int FigureIdOf(std::string_view name) const { return Figures.FigureIdOf(name).value_or(0); }
     /// How many rope elements the pin joins.

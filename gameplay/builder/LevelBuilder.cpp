@@ -45,8 +45,8 @@ BuiltLevel LevelBuilder::Build(const LevelTemplate& level, const ColorSchemesSet
     auto& solver = options.Solver ? root.AddComponent<pr::RopeSolverComponent>(std::move(options.Solver))
                                   : root.AddComponent<pr::RopeSolverComponent>();
     built.Solver = pr::Ref<pr::RopeSolverComponent>(solver);
-    LevelBuildContext context{level, options.LevelName, FigureCatalog(settings.GameElementsFigures),
-                              built, built.Solver,      {}};
+    LevelBuildContext context{level, options.LevelName, FigureCatalog(settings.GameElementsFigures), built,
+                              built.Solver};
 
     BuildCamera(level, root, built);
     if (level.Background) BuildBackground(*level.Background, root);

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr pr::CollisionFilter kNoRopeContact = pr::MakeCollisionFilter(0x0002, 0x0000);
+
 pr::GameObject& MakePart(const std::string& name, pr::GameObject& parent) {
     pr::GameObject& part = pr::GameObject::Create(name, &parent.GetTransform());
     part.SetLayer(parent.Layer());
@@ -72,7 +74,10 @@ PinBuilder::BuildColliders(const std::vector<PinColliderTemplate>& colliders, pr
     for (size_t i = 0; i < colliders.size(); ++i) {
         pr::GameObject& part = MakePart("Collider " + std::to_string(i), pin);
         part.AddComponent<pr::ColliderComponent>(ShapeOf(colliders[i]));
-        auto& wrapper = part.AddComponent<pr::RopeColliderComponent>();
+        // The first collider is the pin's body, which ropes collide with and are tied to; the
+        // others mark the elements a pin joins and stay out of the ropes' way.
+        auto& wrapper = part.AddComponent<pr::RopeColliderComponent>(i == 0 ? pr::kDefaultCollisionFilter
+                                                                            : kNoRopeContact);
         if (pr::RopeSolverComponent* solver = context.Solver.Get()) wrapper.SetSolver(*solver);
         built.emplace_back(wrapper);
     }

@@ -24,13 +24,9 @@ pr::Ref<RopeComponent> RopeBuilder::Build(const RopeTemplate& rope, int ropeInde
     return pr::Ref<RopeComponent>(root.AddComponent<RopeComponent>(std::move(elements)));
 }
 
-pr::Ref<pr::RopeColliderComponent> RopeBuilder::TieOf(RopePin& pin, LevelBuildContext& context) {
+pr::Ref<pr::RopeColliderComponent> RopeBuilder::TieOf(const RopePin& pin) {
     const auto& colliders = pin.PinColliders();
-    if (colliders.empty()) return {};
-    int& used = context.TiesUsed[pin.GetGameObject().Name()];
-    size_t index = std::min(static_cast<size_t>(1 + used), colliders.size() - 1);
-    ++used;
-    return colliders[index];
+    return colliders.empty() ? pr::Ref<pr::RopeColliderComponent>() : colliders.front();
 }
 
 pr::Ref<RopeElement> RopeBuilder::BuildElement(const RopeElementTemplate& element, int ropeIndex,
@@ -58,8 +54,8 @@ pr::Ref<RopeElement> RopeBuilder::BuildElement(const RopeElementTemplate& elemen
     auto& cursor = object.AddComponent<pr::RopeCursorComponent>(element.Cursor.Mu, element.Cursor.Direction);
 
     RopeControlComponent::Parts parts;
-    pr::Ref<pr::RopeColliderComponent> beginTie = TieOf(*begin, context);
-    pr::Ref<pr::RopeColliderComponent> endTie = TieOf(*end, context);
+    pr::Ref<pr::RopeColliderComponent> beginTie = TieOf(*begin);
+    pr::Ref<pr::RopeColliderComponent> endTie = TieOf(*end);
     for (const RopeAttachmentTemplate& tie : element.Attachments) {
         pr::Ref<pr::RopeColliderComponent> target = tie.Pin == element.Begin ? beginTie : endTie;
         auto type =

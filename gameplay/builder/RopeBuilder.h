@@ -19,6 +19,7 @@ private:
     static pr::Ref<RopeElement> BuildElement(const RopeElementTemplate& element, int ropeIndex,
                                              int elementIndex, pr::GameObject& rope,
                                              LevelBuildContext& context);
-    /// The next free tie collider of the pin for one element (the pin's body is its first collider).
-    static pr::Ref<pr::RopeColliderComponent> TieOf(RopePin& pin, LevelBuildContext& context);
+    /// The collider an element's ends are tied to: the pin's body, its first collider. Tied to it,
+    /// the rope's end does not collide with the pin that holds it.
+    static pr::Ref<pr::RopeColliderComponent> TieOf(const RopePin& pin);
 };
