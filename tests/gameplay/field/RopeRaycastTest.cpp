@@ -61,13 +61,15 @@ TEST_P(RopeRaycastReal, AnswersTheNearestRopeUnderThePoint) {
     StartAndSettle();
     Ask(CellCenter(GetParam().column, GetParam().row));
     ASSERT_TRUE(RunUntil([this] { return answer.has_value(); }, 1));
-    pr::RopeActorComponent* expected = GetParam().rope < 0 ? nullptr : &Element(static_cast<size_t>(GetParam().rope), 0);
+    pr::RopeActorComponent* expected =
+        GetParam().rope < 0 ? nullptr : &Element(static_cast<size_t>(GetParam().rope), 0);
     EXPECT_EQ(answer->Get(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, RopeRaycastReal,
                          ::testing::Values(RaycastCase{"CrossingAnswersTheRopeOnTop", 2, 1, 1},
-                                           RaycastCase{"LowerRopeAlone", 1, 1, 0}, RaycastCase{"UpperRopeAlone", 2, 2, 1},
+                                           RaycastCase{"LowerRopeAlone", 1, 1, 0},
+                                           RaycastCase{"UpperRopeAlone", 2, 2, 1},
                                            RaycastCase{"NoRope", 4, 0, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
