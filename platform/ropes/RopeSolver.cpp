@@ -94,6 +94,14 @@ void RopeSolver::RaiseReports(float dt) {
 }
 
 void RopeSolver::UpdateColliders() {
+    // Which wrapper holds each body, so every collider finds its body's wrapper at once.
+    std::fill(_wrapperOfBody.begin(), _wrapperOfBody.end(), -1);
+    for (std::size_t b = 0; b < _bodies.size(); ++b) {
+        std::uint32_t index = _bodies[b].body.index;
+        if (!_bodies[b].body.IsValid()) continue;
+        if (index >= _wrapperOfBody.size()) _wrapperOfBody.resize(index + 1, -1);
+        _wrapperOfBody[index] = static_cast<int>(b);
+    }
     _colliderStates.resize(_colliders.size());
     for (std::size_t c = 0; c < _colliders.size(); ++c) {
         ColliderState& state = _colliderStates[c];
@@ -118,10 +126,13 @@ void RopeSolver::UpdateColliders() {
         float turn = Quaternion::Angle(state.previous.rotation, state.current.rotation) * Mathf::Deg2Rad;
         state.displacement = shift.Magnitude() + turn * Extent(state.shape.LocalBounds());
         state.body = -1;
-        for (std::size_t b = 0; b < _bodies.size(); ++b) {
-            if (!(_bodies[b].body == collider->Body()) || _bodies[b].kinematicForParticles) continue;
-            const Rigidbody* rb = _world.Body(_bodies[b].body);
-            if (rb && !rb->IsKinematic()) state.body = static_cast<int>(b);
+        BodyHandle body = collider->Body();
+        if (body.IsValid() && body.index < _wrapperOfBody.size()) {
+            int b = _wrapperOfBody[body.index];
+            const Rigidbody* rb = _world.Body(body);
+            if (b >= 0 && _bodies[static_cast<std::size_t>(b)].body == body &&
+                !_bodies[static_cast<std::size_t>(b)].kinematicForParticles && rb && !rb->IsKinematic())
+                state.body = b;
         }
     }
 }
@@ -206,6 +217,15 @@ void RopeSolver::RebuildConstraints() {
         PinConstraint pin{a.particle, a.collider, a.localPoint};
         (a.type == AttachmentType::Static ? _staticPins : _dynamicPins).push_back(pin);
     });
+    // Spans grouped by collider, so a contact looks only at its own collider's ties.
+    std::stable_sort(_tiedSpans.begin(), _tiedSpans.end(),
+                     [](const TiedSpan& a, const TiedSpan& b) { return a.collider < b.collider; });
+    _tiedSpanStart.assign(_colliders.size() + 1, 0);
+    for (const TiedSpan& span : _tiedSpans)
+        if (span.collider >= 0 && span.collider < static_cast<int>(_colliders.size()))
+            ++_tiedSpanStart[static_cast<std::size_t>(span.collider) + 1];
+    for (std::size_t c = 0; c < _colliders.size(); ++c)
+        _tiedSpanStart[c + 1] += _tiedSpanStart[c];
 }
 
 void RopeSolver::PrepareMasses() {
@@ -267,10 +287,13 @@ float RopeSolver::SlowReach() const {
 
 bool RopeSolver::IsTiedTo(int particle, int collider) const {
     auto p = static_cast<std::size_t>(particle);
-    for (const TiedSpan& span : _tiedSpans)
-        if (span.collider == collider && span.rope == _particles.actor[p] &&
-            std::abs(span.order - _places[p].order) <= span.reach)
+    auto c = static_cast<std::size_t>(collider);
+    if (c + 1 >= _tiedSpanStart.size()) return false;
+    for (int k = _tiedSpanStart[c]; k < _tiedSpanStart[c + 1]; ++k) {
+        const TiedSpan& span = _tiedSpans[static_cast<std::size_t>(k)];
+        if (span.rope == _particles.actor[p] && std::abs(span.order - _places[p].order) <= span.reach)
             return true;
+    }
     return false;
 }
 

@@ -134,7 +134,9 @@ private:
         int rope, order, exclusion; // rope slot, index in the rope, self-contact exclusion
     };
     std::vector<RopePlace> _places;
-    std::vector<TiedSpan> _tiedSpans;
+    std::vector<TiedSpan> _tiedSpans; // sorted by collider
+    std::vector<int> _tiedSpanStart;  // per collider: first span (one more entry at the end)
+    std::vector<int> _wrapperOfBody;  // body slot -> rigid-body wrapper, -1 when none
     std::vector<int> _exclusion; // per rope slot: neighbours closer than this in rope order never collide
     std::vector<float> _damping, _friction;
     float _maxRadius = 0;
