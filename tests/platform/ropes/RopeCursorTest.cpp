@@ -1,7 +1,9 @@
+#include "platform/log/LogCapture.h"
 #include "tests/platform/ropes/RopeScene.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace pr {
@@ -90,14 +92,18 @@ TEST(RopeCursor, ShrinkingNeverRemovesTiedParticlesOrTheEnds) {
     EXPECT_LT(scene.solver.RopeRestLength(rope), 0.05f);
 }
 
-TEST(RopeCursor, ChangesThatAreNotNumbersAreIgnored) {
+TEST(RopeCursor, ValuesThatAreNotNumbersAreIgnoredAndLogged) {
     RopeScene scene;
     RopeHandle rope = scene.AddRope({{-0.5f, kR, 0}, {0.5f, kR, 0}});
     float rest = scene.solver.RopeRestLength(rope);
+    LogCapture log;
     scene.solver.ChangeLength(rope, NAN);
     scene.solver.ChangeLength(rope, INFINITY);
+    scene.solver.SetPosition(scene.solver.RopeParticles(rope)[0], {NAN, 0, 0, 0});
     scene.Step();
     EXPECT_FLOAT_EQ(scene.solver.RopeRestLength(rope), rest);
+    EXPECT_TRUE(std::isfinite(scene.ParticlePosition(rope, 0).x));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
 }
 
 } // namespace
