@@ -473,7 +473,7 @@ void RopeSolver::Substep(float h) {
     // Rope-rope contacts go between two collider passes: ropes squeezed against a pin by each
     // other end the substep outside the pin and close to apart.
     SolveColliderPairs(h);
-    SolveParticlePairs(h);
+    SolveParticlePairs();
     SolveColliderPairs(h);
     FinishSubstep(h);
 }
@@ -542,8 +542,7 @@ void RopeSolver::SolveDynamicPins(float h) {
     }
 }
 
-void RopeSolver::SolveParticlePairs(float h) {
-    (void)h;
+void RopeSolver::SolveParticlePairs() {
     auto& x = _particles.positions;
     auto& prev = _particles.prevPositions;
     for (const Pair& pair : _pairs) {

@@ -110,7 +110,7 @@ private:
     void SolveDistances();
     void SolveBends();
     void SolveDynamicPins(float h);
-    void SolveParticlePairs(float h);
+    void SolveParticlePairs();
     void SolveColliderPairs(float h);
     void SolveColliderContact(int particleA, int particleB, int collider, float h, bool interiorOnly);
     void FinishSubstep(float h);
