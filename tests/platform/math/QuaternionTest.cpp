@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace pr {
 namespace {
 
@@ -12,6 +14,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 }
 
 struct EulerCase {
+    const char* name;
     Vector3 euler;
     Vector3 input;
     Vector3 expected;
@@ -26,14 +29,15 @@ TEST_P(QuaternionEuler, RotatesClockwiseSeenTowardsTheOrigin) {
 
 INSTANTIATE_TEST_SUITE_P(
     LeftHanded, QuaternionEuler,
-    ::testing::Values(EulerCase{{0, 90, 0}, Vector3::Forward(), Vector3::Right()},
-                      EulerCase{{90, 0, 0}, Vector3::Forward(), Vector3::Down()},
-                      EulerCase{{90, 0, 0}, Vector3::Up(), Vector3::Forward()},
-                      EulerCase{{0, 0, 90}, Vector3::Right(), Vector3::Up()},
+    ::testing::Values(EulerCase{"YawTurnsForwardRight", {0, 90, 0}, Vector3::Forward(), Vector3::Right()},
+                      EulerCase{"PitchTurnsForwardDown", {90, 0, 0}, Vector3::Forward(), Vector3::Down()},
+                      EulerCase{"PitchTurnsUpForward", {90, 0, 0}, Vector3::Up(), Vector3::Forward()},
+                      EulerCase{"RollTurnsRightUp", {0, 0, 90}, Vector3::Right(), Vector3::Up()},
                       // z is applied first, then x, then y.
-                      EulerCase{{90, 90, 0}, Vector3::Forward(), Vector3::Down()},
-                      EulerCase{{0, 90, 90}, Vector3::Right(), Vector3::Up()},
-                      EulerCase{{90, 0, 90}, Vector3::Right(), Vector3::Forward()}));
+                      EulerCase{"PitchThenYaw", {90, 90, 0}, Vector3::Forward(), Vector3::Down()},
+                      EulerCase{"RollThenYaw", {0, 90, 90}, Vector3::Right(), Vector3::Up()},
+                      EulerCase{"RollThenPitch", {90, 0, 90}, Vector3::Right(), Vector3::Forward()}),
+    [](const ::testing::TestParamInfo<EulerCase>& info) { return std::string(info.param.name); });
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
     for (Vector3 e : {Vector3{10, 20, 30}, Vector3{80, 200, 350}, Vector3{300, 45, 10}}) {

@@ -1,0 +1,30 @@
+#include "platform/loop/ManualClock.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace pr {
+
+namespace {
+std::chrono::system_clock::duration TicksToDuration(int64_t ticks) {
+    using Tick = std::chrono::duration<int64_t, std::ratio<1, ManualClock::kTicksPerSecond>>;
+    return std::chrono::duration_cast<std::chrono::system_clock::duration>(Tick{ticks});
+}
+} // namespace
+
+std::chrono::system_clock::time_point ManualClock::UtcNow() const { return _start + TicksToDuration(_ticks); }
+
+void ManualClock::AdvanceTicks(int64_t ticks) {
+    if (ticks < 0) throw std::invalid_argument("a clock never goes back");
+    _ticks += ticks;
+}
+
+void ManualClock::AdvanceSeconds(double seconds) {
+    AdvanceTicks(static_cast<int64_t>(std::llround(seconds * kTicksPerSecond)));
+}
+
+void ManualClock::SetUtcNow(std::chrono::system_clock::time_point now) {
+    _start = now - TicksToDuration(_ticks);
+}
+
+} // namespace pr

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/prefs/IPreferenceStore.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace pr {
+
+/// The preference store on disk: one SQLite database (WAL) with one row per key.
+/// Each set is its own committed transaction, so it survives a crash of the process; `Flush`
+/// checkpoints the log into the database file with a sync, so everything set so far survives a
+/// power loss too. A damaged file is kept aside as "<name>.corrupt-<time>" and a fresh store is
+/// started; when no file can be used at all the store lives in memory for this run and its sets
+/// answer false. Main thread only.
+class SqlitePreferenceStore : public IPreferenceStore {
+public:
+    struct Options {
+        /// How long a write waits for another connection's lock before it gives up.
+        std::chrono::milliseconds busyTimeout{2000};
+    };
+
+    /// The store's file inside the user data folder.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
+
+    explicit SqlitePreferenceStore(std::filesystem::path file);
+    SqlitePreferenceStore(std::filesystem::path file, Options options);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    bool SetInt(std::string_view key, int value) override;
+    bool SetFloat(std::string_view key, float value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+
+    bool HasKey(std::string_view key) const override;
+    bool DeleteKey(std::string_view key) override;
+    bool DeleteAll() override;
+    bool Flush() override;
+
+    /// False when the file could not be used and the values live only in memory for this run.
+    bool IsPersistent() const { return _persistent; }
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    struct Connection;
+    class Opener;
+    enum class ValueType : int { Int = 1, Float = 2, Text = 3 };
+
+    template <typename Bind> bool Write(std::string_view key, ValueType type, Bind bindValue);
+    template <typename ReadValue> bool Read(std::string_view key, ValueType type, ReadValue readValue) const;
+    template <typename OnRow> bool Lookup(std::string_view key, OnRow onRow) const;
+    bool Run(std::string_view what, std::string_view key, int result);
+
+    std::filesystem::path _file;
+    std::unique_ptr<Connection> _connection;
+    bool _persistent = false;
+};
+
+} // namespace pr
