@@ -46,8 +46,9 @@ bool Localization::LoadFromJson(std::string_view language, std::string_view json
     std::map<std::string, std::string, std::less<>> texts;
     for (const auto& [term, value] : document.items()) {
         if (!value.is_string()) {
-            Log::Error(fmt::format("Localization: {}: the term \"{}\" holds a {} instead of a text; skipped",
-                                   source, term, value.type_name()));
+            Log::Error(fmt::format(
+                "Localization: {}: the term \"{}\" has a value of type {} instead of a text; skipped", source,
+                term, value.type_name()));
             continue;
         }
         texts.emplace(term, value.get<std::string>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/TextTypes.h"
 
 #include <string>
@@ -8,8 +9,9 @@
 namespace pr {
 
 /// A text in its rectangle: font by name, size in canvas units, colour, alignment and overflow.
-/// The renderer draws it; it takes pointer hits over its whole rectangle like any graphic.
-class Text : public Graphic {
+/// The renderer draws it; it takes pointer hits over its whole rectangle like any graphic. Layout
+/// groups read its preferred size: the unbroken width, and the height of its lines at its width.
+class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
@@ -26,6 +28,10 @@ public:
     void SetVerticalOverflow(VerticalWrapMode mode) { _verticalOverflow = mode; }
 
     bool DrawsMesh() const override { return false; }
+
+    float MinSize(int) const override { return 0; }
+    float PreferredSize(int axis) const override;
+    float FlexibleSize(int) const override { return -1; }
 
 protected:
     void PopulateMesh(UIMesh&, const Rect&, const Color&) override {}
