@@ -13,7 +13,8 @@ Engine* g_engine = nullptr;
 }
 
 Engine::Engine(IClock& clock, IFramePacer& pacer)
-    : _clock(clock), _pacer(pacer), _targetFrameRate(FrameTiming::kDefaultTargetFrameRate) {
+    : _clock(clock), _pacer(pacer), _tasks(FrameTiming::kUnitsPerSecond),
+      _targetFrameRate(FrameTiming::kDefaultTargetFrameRate) {
     if (g_engine) throw std::logic_error("an engine is already running");
     _time.clock = &_clock;
     _pacer.SetTargetFrameRate(_targetFrameRate);
@@ -69,6 +70,7 @@ void Engine::AdvanceTime(int64_t realUnits) {
     _time.unscaledGameUnits += delta;
     _time.deltaUnits = delta;
     _time.gameUnits += delta;
+    _tasks.BeginFrame(_time.frameCount, _time.gameUnits, _clock.RealtimeSinceStart());
 }
 
 void Engine::RunFixedSteps() {
@@ -87,6 +89,9 @@ void Engine::RunFixedStep() {
     Lifecycle& lifecycle = _scenes.GetLifecycle();
     lifecycle.RunStarts();
     lifecycle.RunFixedUpdate();
+    double step = FrameTiming::ToSeconds(FrameTiming::kFixedStepUnits);
+    _tweens.Update(UpdateType::Fixed, step, step);
+    _tasks.RunFixedStep();
     _hooks.Run(FrameHook::FixedStep);
 }
 
@@ -94,19 +99,30 @@ void Engine::RunUpdates() {
     Lifecycle& lifecycle = _scenes.GetLifecycle();
     lifecycle.RunStarts();
     lifecycle.RunUpdate();
+    _tasks.RunUpdate();
+    _tweens.Update(UpdateType::Normal, FrameTiming::ToSeconds(_time.deltaUnits),
+                   FrameTiming::ToSeconds(_time.unscaledDeltaUnits));
 }
 
 void Engine::RunLateUpdates() {
     _scenes.GetLifecycle().RunLateUpdate();
+    _tweens.Update(UpdateType::Late, FrameTiming::ToSeconds(_time.deltaUnits),
+                   FrameTiming::ToSeconds(_time.unscaledDeltaUnits));
     _hooks.Run(FrameHook::AfterUpdate);
 }
 
-void Engine::RunEndOfFrame() { _scenes.EndOfFrame(); }
+void Engine::RunEndOfFrame() {
+    _tasks.RunEndOfFrame();
+    _scenes.EndOfFrame();
+    _tasks.SweepCancelled();
+}
 
 void Engine::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
     _scenes.UnloadAll();
+    _tasks.CancelAll();
+    _tweens.Clear();
     _hooks.Run(FrameHook::Shutdown);
 }
 

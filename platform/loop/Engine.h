@@ -5,6 +5,8 @@
 #include "platform/loop/IFramePacer.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "platform/tween/TweenManager.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +49,8 @@ public:
 
     FrameHooks& Hooks() { return _hooks; }
     SceneManager& Scenes() { return _scenes; }
+    TaskScheduler& Tasks() { return _tasks; }
+    TweenManager& Tweens() { return _tweens; }
     const IClock& Clock() const { return _clock; }
     const TimeState& TimeNow() const { return _time; }
 
@@ -63,6 +67,8 @@ private:
     TimeState _time;
     FrameHooks _hooks;
     SceneManager _scenes;
+    TaskScheduler _tasks;
+    TweenManager _tweens;
     bool _quitRequested = false;
     bool _shutDown = false;
     bool _hasFocus = true;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/save/SaveDataKey.h"
+#include "foundation/save/VersionConverterLegacyKeysBase.h"
+
+/// Brings an unversioned coins record to "1.0", copying the old key "Coins".
+class VersionConverterCoinsNullToV0 final : public VersionConverterLegacyKeysBase {
+public:
+    using VersionConverterLegacyKeysBase::VersionConverterLegacyKeysBase;
+
+protected:
+    void UpgradeProperties(Json& object) const override {
+        CopyLegacyInt(object, SaveDataKey::Coins, SaveDataKey::Coins);
+    }
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/save/SaveDataKey.h"
+#include "foundation/save/VersionConverterLegacyKeysBase.h"
+
+/// Brings an unversioned level-progress record to "1.0", copying the old key "LevelNumber".
+class VersionConverterProgressLevelNullToV0 final : public VersionConverterLegacyKeysBase {
+public:
+    using VersionConverterLegacyKeysBase::VersionConverterLegacyKeysBase;
+
+protected:
+    void UpgradeProperties(Json& object) const override {
+        CopyLegacyInt(object, SaveDataKey::LevelNumber, SaveDataKey::LevelNumber);
+    }
+};

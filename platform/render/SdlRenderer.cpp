@@ -1,0 +1,253 @@
+#include "platform/render/SdlRenderer.h"
+
+#include "platform/log/Log.h"
+#include "platform/render/BuiltinImages.h"
+#include "platform/render/SdlTextCache.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace pr {
+namespace {
+
+const std::filesystem::path kFontDir = "/usr/share/fonts/truetype/dejavu";
+
+SDL_Color ToSdl(const Color& c) { return SDL_Color{c.RByte(), c.GByte(), c.BByte(), c.AByte()}; }
+
+// A pixel rectangle from a lower-left rectangle: rows count from the top in SDL.
+SDL_Rect ToSdlRect(const Rect& r, int height) {
+    int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
+    int y0 = static_cast<int>(std::lround(height - (r.y + r.height))),
+        y1 = static_cast<int>(std::lround(height - r.y));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+float AlignedStart(float boxStart, float boxSize, float size, bool atStart, bool atEnd) {
+    if (atStart) return boxStart;
+    if (atEnd) return boxStart + boxSize - size;
+    return boxStart + (boxSize - size) * 0.5f;
+}
+
+} // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool ownsVideo = false;
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<SdlTextCache> text;
+    std::vector<SDL_Texture*> textures;
+    std::vector<Vector2> textureSizes;
+    std::map<std::string, int, std::less<>> textureNames;
+    std::vector<SDL_Vertex> scratch;
+    std::set<std::string, std::less<>> reported;
+
+    ~Impl() {
+        text.reset();
+        for (SDL_Texture* t : textures)
+            if (t != nullptr) SDL_DestroyTexture(t);
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void ReportOnce(const std::string& what) {
+        if (reported.insert(what).second) Log::Error(what);
+    }
+
+    void RefreshSize() {
+        if (window != nullptr) SDL_GetRendererOutputSize(renderer, &width, &height);
+    }
+};
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const WindowOptions& options) {
+    auto impl = std::make_unique<Impl>();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->ownsVideo = true;
+    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, flags);
+    if (impl->window == nullptr) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, rendererFlags);
+    if (impl->renderer == nullptr)
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (impl->renderer == nullptr) {
+        Log::Error(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(impl)));
+    result->Setup();
+    return result;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("An offscreen surface needs a positive size, not " + std::to_string(width) + " x " +
+                   std::to_string(height));
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (impl->surface != nullptr) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (impl->renderer == nullptr) {
+        Log::Error(std::string("Cannot create the offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->width = width;
+    impl->height = height;
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(impl)));
+    result->Setup();
+    return result;
+}
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::Setup() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
+    _impl->RefreshSize();
+    _impl->text = std::make_unique<SdlTextCache>(_impl->renderer);
+    RegisterFont("DejaVuSans", kFontDir / "DejaVuSans.ttf");
+    RegisterFont("DejaVuSans-Bold", kFontDir / "DejaVuSans-Bold.ttf");
+    BuiltinImages::RegisterAll(*this);
+}
+
+int SdlRenderer::Width() const { return _impl->width; }
+int SdlRenderer::Height() const { return _impl->height; }
+bool SdlRenderer::IsOffscreen() const { return _impl->window == nullptr; }
+
+void SdlRenderer::BeginFrame(const Color& background) {
+    _impl->RefreshSize();
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    SDL_Color c = ToSdl(background);
+    SDL_SetRenderDrawColor(_impl->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_impl->renderer);
+}
+
+void SdlRenderer::EndFrame() {
+    if (_impl->window != nullptr)
+        SDL_RenderPresent(_impl->renderer);
+    else
+        SDL_RenderFlush(_impl->renderer);
+    _impl->text->EndFrame();
+}
+
+void SdlRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices,
+                                TextureId texture) {
+    if (vertices.empty() || indices.empty()) return;
+    auto& out = _impl->scratch;
+    out.resize(vertices.size());
+    float height = static_cast<float>(_impl->height);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex2D& v = vertices[i];
+        out[i] = SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture.IsValid() && static_cast<size_t>(texture.value) < _impl->textures.size())
+        sdlTexture = _impl->textures[texture.value];
+    if (SDL_RenderGeometry(_impl->renderer, sdlTexture, out.data(), static_cast<int>(out.size()),
+                           indices.data(), static_cast<int>(indices.size())) != 0)
+        _impl->ReportOnce(std::string("Cannot draw triangles: ") + SDL_GetError());
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style) {
+    int wrapWidth = style.wrap ? static_cast<int>(box.width) : 0;
+    const SdlTextCache::Text* text = _impl->text->Get(utf8, style, wrapWidth);
+    if (text == nullptr || style.color.a <= 0) return;
+    float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+    float x = AlignedStart(box.x, box.width, w, style.alignH == TextAlignH::Left,
+                           style.alignH == TextAlignH::Right);
+    float y = AlignedStart(box.y, box.height, h, style.alignV == TextAlignV::Bottom,
+                           style.alignV == TextAlignV::Top);
+    SDL_Color c = ToSdl(style.color);
+    SDL_SetTextureColorMod(text->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(text->texture, c.a);
+    // Whole pixels keep the glyphs crisp.
+    SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(_impl->height - (y + h))),
+                  text->width, text->height};
+    SDL_RenderCopy(_impl->renderer, text->texture, nullptr, &dest);
+}
+
+Vector2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth) {
+    const SdlTextCache::Text* text = _impl->text->Get(utf8, style, static_cast<int>(wrapWidth));
+    if (text == nullptr) return {0, static_cast<float>(utf8.empty() ? _impl->text->LineHeight(style) : 0)};
+    return {static_cast<float>(text->width), static_cast<float>(text->height)};
+}
+
+bool SdlRenderer::RegisterFont(std::string_view name, const std::filesystem::path& file) {
+    return _impl->text->RegisterFont(name, file);
+}
+
+TextureId SdlRenderer::RegisterTexture(std::string_view name, const Image& image) {
+    if (image.IsEmpty()) {
+        Log::Error("Texture \"" + std::string(name) + "\" has no pixels");
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+    if (texture == nullptr) {
+        Log::Error("Cannot create texture \"" + std::string(name) + "\": " + SDL_GetError());
+        return {};
+    }
+    SDL_UpdateTexture(texture, nullptr, image.Bytes().data(), image.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Vector2 size{static_cast<float>(image.Width()), static_cast<float>(image.Height())};
+    auto found = _impl->textureNames.find(name);
+    if (found != _impl->textureNames.end()) {
+        SDL_DestroyTexture(_impl->textures[found->second]);
+        _impl->textures[found->second] = texture;
+        _impl->textureSizes[found->second] = size;
+        return TextureId{found->second};
+    }
+    int id = static_cast<int>(_impl->textures.size());
+    _impl->textures.push_back(texture);
+    _impl->textureSizes.push_back(size);
+    _impl->textureNames.emplace(std::string(name), id);
+    return TextureId{id};
+}
+
+TextureId SdlRenderer::FindTexture(std::string_view name) const {
+    auto found = _impl->textureNames.find(name);
+    return found != _impl->textureNames.end() ? TextureId{found->second} : TextureId{};
+}
+
+Vector2 SdlRenderer::TextureSize(TextureId texture) const {
+    if (!texture.IsValid() || static_cast<size_t>(texture.value) >= _impl->textureSizes.size()) return {};
+    return _impl->textureSizes[texture.value];
+}
+
+void SdlRenderer::SetClipRect(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_impl->renderer, nullptr);
+        return;
+    }
+    SDL_Rect r = ToSdlRect(*clip, _impl->height);
+    SDL_RenderSetClipRect(_impl->renderer, &r);
+}
+
+Image SdlRenderer::Capture() {
+    Image image(_impl->width, _impl->height);
+    if (image.IsEmpty()) return image;
+    if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableBytes().data(),
+                             _impl->width * 4) != 0)
+        _impl->ReportOnce(std::string("Cannot read the drawn pixels: ") + SDL_GetError());
+    return image;
+}
+
+} // namespace pr

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ropes/RopeSolverBase.h"
+#include "platform/ropes/SpatialHash.h"
+
+#include <vector>
+
+namespace pr {
+
+/// Figures of the last step, for benchmarks and diagnostics.
+struct RopeStepStats {
+    int particles = 0;
+    int fastParticles = 0;
+    int candidatePairs = 0;
+    int colliderCandidates = 0;
+    int particleContacts = 0;
+    int colliderContacts = 0;
+};
+
+/// Our rope solver: extended position-based dynamics (XPBD) with kRopeSubsteps substeps per
+/// step, rope-rope and rope-collider contacts found through a spatial hash once per step and
+/// solved speculatively in every substep, static and dynamic attachments to physics colliders,
+/// gravity, a floor, tearing and the length cursor. It reads collider poses from the physics
+/// world and pushes dynamic bodies back. Deterministic: the same calls give the same bits.
+class RopeSolver final : public RopeSolverBase {
+public:
+    explicit RopeSolver(PhysicsWorld& world);
+
+    Vector3 Gravity() const { return _gravity; }
+    void SetGravity(const Vector3& gravity) { _gravity = gravity; }
+    /// A horizontal plane particles rest on.
+    void SetFloor(bool enabled, float height = 0) { _floorEnabled = enabled, _floorHeight = height; }
+    bool FloorEnabled() const { return _floorEnabled; }
+    float FloorHeight() const { return _floorHeight; }
+    /// Constraint iterations in each substep (at least 1).
+    void SetIterations(int iterations) { _iterations = iterations < 1 ? 1 : iterations; }
+    /// Compliance of dynamic attachments.
+    void SetAttachmentCompliance(float compliance) {
+        _attachmentCompliance = compliance < 0 ? 0 : compliance;
+    }
+
+    void Step(float dt) override;
+    const RopeStepStats& LastStepStats() const { return _stats; }
+
+private:
+    struct DistanceConstraint {
+        int a, b;
+        float rest, compliance;
+        float gain; ///< 1 / (wa + wb + compliance / h^2), refreshed each step; 0 when both are carried
+    };
+    struct PinConstraint {
+        int particle;
+        int collider;
+        Vector3 local;
+    };
+    struct Mat3 {
+        Vector3 c0, c1, c2; // columns
+        Vector3 operator*(const Vector3& v) const { return c0 * v.x + c1 * v.y + c2 * v.z; }
+        Vector3 Transposed(const Vector3& v) const {
+            return {Vector3::Dot(c0, v), Vector3::Dot(c1, v), Vector3::Dot(c2, v)};
+        }
+    };
+    struct ColliderState {
+        bool posed = false;    ///< the physics collider exists
+        bool collides = false; ///< enabled and not a trigger
+        bool hadPose = false;
+        ColliderHandle handle;
+        ShapeGeometry shape;
+        Pose previous, current;
+        Bounds swept;
+        float displacement = 0;
+        int body = -1; ///< wrapper whose body receives pushes, -1 when none does
+        CollisionFilter filter = kDefaultCollisionFilter;
+        // Poses at the start and end of the running substep.
+        Mat3 rot0, rot1;
+        Vector3 pos0, pos1;
+    };
+    struct Pair {
+        int a, b;
+    };
+    /// Particles this close (in rope order) to a particle tied to a collider do not collide with it.
+    struct TiedSpan {
+        int rope, collider, order, reach;
+    };
+    struct BodyPush {
+        Vector3 linear, angular, origin;
+    };
+
+    void RaiseReports(float dt);
+    void UpdateColliders();
+    void BindAttachments();
+    void RebuildConstraints();
+    void PrepareMasses();
+    void EstimateMotion(float dt);
+    void FindCandidates();
+    void AddElementPairs(std::size_t first, std::size_t last, int collider);
+    bool AcceptPair(int a, int b) const;
+    bool IsTiedTo(int particle, int collider) const;
+    float SlowReach() const;
+    void AddPairIfNear(int a, int b);
+    void SetSubstepPoses(int substep);
+    void Substep(float h);
+    void PrepareGains(std::vector<DistanceConstraint>& constraints, float h);
+    void SolveDistances();
+    void SolveBends();
+    void SolveDynamicPins(float h);
+    void SolveParticlePairs(float h);
+    void SolveColliderPairs(float h);
+    void SolveColliderContact(int particleA, int particleB, int collider, float h, bool interiorOnly);
+    void FinishSubstep(float h);
+    void Push(int collider, int particle, const Vector3& correction, const Vector3& at, float h);
+    void TearOverstretched();
+    void ApplyBodyPushes();
+    void BuildContactReports();
+    void AnswerQueries();
+
+    PhysicsWorld& _world;
+    Vector3 _gravity{0, -9.81f, 0};
+    bool _floorEnabled = true;
+    float _floorHeight = 0;
+    int _iterations = 1;
+    float _attachmentCompliance = 1e-7f;
+    bool _initialisedRaised = false;
+    RopeStepStats _stats;
+
+    // Rebuilt when ropes or attachments change.
+    std::vector<DistanceConstraint> _distances;
+    std::vector<DistanceConstraint> _oddDistances; // scratch while rebuilding
+    std::vector<DistanceConstraint> _bends;        // a and b two particles apart
+    std::vector<PinConstraint> _staticPins;
+    std::vector<PinConstraint> _dynamicPins;
+    struct RopePlace {
+        int rope, order, exclusion; // rope slot, index in the rope, self-contact exclusion
+    };
+    std::vector<RopePlace> _places;
+    std::vector<TiedSpan> _tiedSpans;
+    std::vector<int> _exclusion; // per rope slot: neighbours closer than this in rope order never collide
+    std::vector<float> _damping, _friction;
+    float _maxRadius = 0;
+
+    // Rebuilt every step.
+    std::vector<float> _w; // inverse mass seen by the solver (0 for carried particles)
+    std::vector<float> _expansion;
+    std::vector<int> _slow, _fast;
+    std::vector<float> _ropeCarry; // per rope slot: how far its attachments move this step
+    std::vector<ColliderState> _colliderStates;
+    std::vector<Pair> _pairs;
+    std::vector<Pair> _colliderPairs; // a = particle, b = collider: what the report looks at
+    struct ElementPair {
+        int a, b, collider;
+    };
+    std::vector<ElementPair> _elementPairs;    // what the solve pushes out of colliders
+    std::vector<int> _nextInRope, _prevInRope; // neighbour along an element, -1 when none
+    std::vector<int> _stamp;
+    int _stampValue = 0;
+    std::vector<BodyPush> _pushes;
+    std::vector<SolverContact> _particleContactList;
+    std::vector<SolverContact> _colliderContactList;
+    std::vector<QueryResult> _queryAnswers;
+    std::vector<PendingQuery> _answering;
+    SpatialHash _hash;
+};
+
+} // namespace pr

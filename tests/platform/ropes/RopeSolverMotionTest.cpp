@@ -1,0 +1,120 @@
+#include "tests/platform/ropes/RopeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pr {
+namespace {
+
+using test::RopeScene;
+
+/// The board's steering moves a held pin at most this far in one fixed step.
+constexpr float kBoardPinMaxSpeedPerStep = 4.0f;
+constexpr float kR = RopeScene::kRadius;
+
+float HorizontalDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+class RopeSolverPinDrag : public ::testing::TestWithParam<float> {};
+
+// A pin with a rope tied to it is dragged through a slack rope whose ends are tied to two
+// other pins. However fast it goes, the slack rope is swept ahead of the pin: no particle ends
+// up inside the pin or behind it, and the two ropes never pass through each other.
+TEST_P(RopeSolverPinDrag, PinSweepsTheOtherRopeInsteadOfPassingThroughIt) {
+    const float speed = GetParam();
+    RopeScene scene;
+    auto left = scene.AddPin({-1.5f, 0, 2.5f}), right = scene.AddPin({1.5f, 0, 2.5f});
+    RopeHandle crossed = scene.AddRope({{-1.5f, kR, 2.5f}, {-1.5f, kR, 0}, {1.5f, kR, 0}, {1.5f, kR, 2.5f}});
+    scene.solver.Attach(crossed, 0, left.solverCollider, AttachmentType::Static);
+    scene.solver.Attach(crossed, -1, right.solverCollider, AttachmentType::Static);
+    auto pin = scene.AddPin({0, 0, -1});
+    RopeHandle dragged = scene.AddRope({{0, kR, -1}, {0, kR, -2}});
+    scene.solver.Attach(dragged, 0, pin.solverCollider, AttachmentType::Static);
+    scene.Step(20);
+
+    const float touching = RopeScene::kPinRadius + kR;
+    float z = -1;
+    for (int step = 0; step < 30; ++step) {
+        bool moving = z < 2;
+        z = std::min(2.0f, z + speed);
+        scene.world.Body(pin.body)->MovePosition({0, 0, z});
+        scene.Step();
+        Vector3 centre{0, 0, z};
+        for (int p : scene.solver.RopeParticles(crossed)) {
+            Vector3 x = scene.solver.Position(p).XYZ();
+            ASSERT_GT(HorizontalDistance(x, centre), touching - 0.25f * kR)
+                << "inside the pin at step " << step;
+            bool behind = std::fabs(x.x) < 0.5f * RopeScene::kPinRadius && x.z < z;
+            ASSERT_FALSE(moving && behind) << "behind the pin at step " << step;
+            for (int q : scene.solver.RopeParticles(dragged))
+                ASSERT_GT(Vector3::Distance(x, scene.solver.Position(q).XYZ()), 2 * kR - 0.5f * kR)
+                    << "ropes pass through each other at step " << step;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RopeSolverPinDrag, ::testing::Values(0.5f, 2.0f, kBoardPinMaxSpeedPerStep));
+
+struct FallCase {
+    const char* name;
+    bool floor;
+    float floorHeight;
+    Vector3 gravity;
+    float startHeight;
+    float expectedHeight; ///< NAN: falls without end
+};
+
+class RopeSolverFall : public ::testing::TestWithParam<FallCase> {};
+
+TEST_P(RopeSolverFall, GravityPullsRopesOntoTheFloor) {
+    const FallCase& c = GetParam();
+    RopeScene scene;
+    scene.solver.SetFloor(c.floor, c.floorHeight);
+    scene.solver.SetGravity(c.gravity);
+    RopeHandle rope = scene.AddRope({{-0.5f, c.startHeight, 0}, {0.5f, c.startHeight, 0}});
+    scene.Step(100);
+    for (int p : scene.solver.RopeParticles(rope)) {
+        float y = scene.solver.Position(p).y;
+        if (std::isnan(c.expectedHeight))
+            EXPECT_LT(y, c.startHeight - 10);
+        else
+            EXPECT_NEAR(y, c.expectedHeight, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RopeSolverFall,
+                         ::testing::Values(FallCase{"rests_on_floor", true, 0, {0, -9.81f, 0}, 1, kR},
+                                           FallCase{"raised_floor", true, 0.5f, {0, -9.81f, 0}, 1, 0.5f + kR},
+                                           FallCase{"no_floor", false, 0, {0, -9.81f, 0}, 1, NAN},
+                                           FallCase{"no_gravity", true, 0, {0, 0, 0}, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RopeSolverStretch, DraggedPinStretchesTheRopeMeasurablyAndItRecovers) {
+    RopeScene scene;
+    auto a = scene.AddPin({0, 0, 0}), b = scene.AddPin({1, 0, 0});
+    RopeHandle rope = scene.AddRope({{0, kR, 0}, {1, kR, 0}});
+    scene.solver.Attach(rope, 0, a.solverCollider, AttachmentType::Static);
+    scene.solver.Attach(rope, -1, b.solverCollider, AttachmentType::Static);
+    const float rest = scene.solver.RopeRestLength(rope);
+    scene.Step(10);
+    EXPECT_NEAR(scene.solver.RopeLength(rope) / rest, 1.0f, 0.02f);
+    for (int i = 1; i <= 10; ++i) {
+        scene.world.Body(b.body)->MovePosition({1 + 0.06f * i, 0, 0});
+        scene.Step();
+    }
+    scene.Step(20);
+    EXPECT_GT(scene.solver.RopeLength(rope) / rest, 1.5f);
+    for (int p : scene.solver.RopeParticles(rope)) {
+        ASSERT_TRUE(std::isfinite(scene.solver.Position(p).x));
+        EXPECT_LT(scene.solver.Velocity(p).XYZ().Magnitude(), 0.5f) << "a held stretch comes to rest";
+    }
+    for (int i = 1; i <= 10; ++i) {
+        scene.world.Body(b.body)->MovePosition({1.6f - 0.06f * i, 0, 0});
+        scene.Step();
+    }
+    scene.Step(50);
+    EXPECT_LT(scene.solver.RopeLength(rope) / rest, 1.05f);
+}
+
+} // namespace
+} // namespace pr
