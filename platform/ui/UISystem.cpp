@@ -1,6 +1,7 @@
 #include "platform/ui/UISystem.h"
 
 #include "platform/device/DeviceInfo.h"
+#include "platform/input/PointerInput.h"
 #include "platform/loop/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -75,6 +76,12 @@ Rect UISystem::SafeArea() const {
     float width = std::max(_screenSize.x - left - _safeAreaInsets.right, 1.0f);
     float height = std::max(_screenSize.y - bottom - _safeAreaInsets.top, 1.0f);
     return {left, bottom, width, height};
+}
+
+void UISystem::UsePointer(const PointerInput& input) {
+    SetPointerSource([&input] {
+        return PointerSample{input.Position(), input.IsDown(), input.IsHeld(), input.IsUp()};
+    });
 }
 
 void UISystem::RegisterCanvas(Canvas& canvas) {

@@ -16,6 +16,7 @@ namespace pr {
 
 class Canvas;
 class Engine;
+class PointerInput;
 class GameObject;
 
 /// Space the device keeps free at the screen's edges (notches, rounded corners), in pixels.
@@ -66,6 +67,8 @@ public:
 
     /// Where the pointer is read from each frame; without a source no pointer events happen.
     void SetPointerSource(std::function<PointerSample()> source) { _pointerSource = std::move(source); }
+    /// Reads the pointer from `input` each frame (which the input phase polls before this system).
+    void UsePointer(const PointerInput& input);
     PointerEventSystem& Pointer() { return _pointer; }
     /// Null draws nothing (the draw list is still built).
     void SetDrawTarget(IUIDrawTarget* target) { _drawTarget = target; }

@@ -4,31 +4,10 @@
 
 namespace pr::test {
 
-PointerSample ScriptedPointer::NextSample() {
-    PointerSample sample;
-    while (!_queue.empty()) {
-        Event event = _queue.front();
-        _queue.pop_front();
-        _position = event.position;
-        if (event.kind == Kind::Press && !_held) {
-            sample.pressed = true;
-            _held = true;
-            break;
-        }
-        if (event.kind == Kind::Release && _held) {
-            sample.released = true;
-            _held = false;
-            break;
-        }
-    }
-    sample.position = _position;
-    sample.held = _held;
-    return sample;
-}
-
 UIFixture::UIFixture() : _ui(std::make_unique<UISystem>(GetEngine())) {
     _ui->SetScreenSize({kScreenWidth, kScreenHeight});
-    _ui->SetPointerSource([this] { return _pointer.NextSample(); });
+    GetEngine().Hooks().Add(FrameHook::InputPoll, [this] { _pointer.Poll(); });
+    _ui->UsePointer(_pointer);
 }
 
 UIFixture::~UIFixture() { _ui.reset(); }
@@ -54,14 +33,14 @@ RectTransform& UIFixture::MakeRect(const std::string& name, Transform& parent, c
 }
 
 void UIFixture::RunPointer() {
-    while (_pointer.HasPending())
+    while (_pointer.PendingEvents() > 0)
         RunFrames(1);
     RunFrames(1);
 }
 
 void UIFixture::Tap(Vector2 position) {
-    _pointer.Press(position);
-    _pointer.Release(position);
+    _pointer.InjectPress(position);
+    _pointer.InjectRelease(position);
     RunPointer();
 }
 

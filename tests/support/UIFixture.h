@@ -1,43 +1,20 @@
 #pragma once
 
+#include "platform/input/PointerInput.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/PointerEventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "tests/support/EngineFixture.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 
 namespace pr::test {
 
-/// A pointer driven by a test: presses, moves and releases are applied one press or release per
-/// frame, so a press and its release are always seen in different frames.
-class ScriptedPointer {
-public:
-    void Press(Vector2 position) { _queue.push_back({Kind::Press, position}); }
-    void Move(Vector2 position) { _queue.push_back({Kind::Move, position}); }
-    void Release(Vector2 position) { _queue.push_back({Kind::Release, position}); }
-    /// The frame's sample; consumes the queued events up to one press or release.
-    PointerSample NextSample();
-    bool HasPending() const { return !_queue.empty(); }
-
-private:
-    enum class Kind { Press, Move, Release };
-    struct Event {
-        Kind kind;
-        Vector2 position;
-    };
-    std::deque<Event> _queue;
-    Vector2 _position;
-    bool _held = false;
-};
-
-/// The engine fixture with an interface system on a small screen (400 x 300 pixels) and a
-/// scripted pointer.
+/// The engine fixture with an interface system on a small screen (400 x 300 pixels) and a pointer
+/// polled in the input phase, driven by injected presses, moves and releases.
 class UIFixture : public EngineFixture {
 protected:
     static constexpr float kScreenWidth = 400;
@@ -48,7 +25,7 @@ protected:
     void TearDown() override;
 
     UISystem& UI() { return *_ui; }
-    ScriptedPointer& Pointer() { return _pointer; }
+    PointerInput& Pointer() { return _pointer; }
 
     /// A root canvas whose units are screen pixels.
     Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0);
@@ -63,8 +40,8 @@ protected:
     static Vector2 CenterOf(const RectTransform& rect) { return rect.WorldRect().Center(); }
 
 private:
+    PointerInput _pointer;
     std::unique_ptr<UISystem> _ui;
-    ScriptedPointer _pointer;
 };
 
 } // namespace pr::test

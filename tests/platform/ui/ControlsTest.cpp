@@ -107,12 +107,12 @@ TEST_F(ControlsTest, SliderFollowsADragAndIgnoresThePointerWhenNotInteractable) 
     Slider& slider = rect.GetGameObject().AddComponent<Slider>();
     RectTransform& fill = MakeRect("fill", rect, {0, 0, 0, 0});
     slider.SetFillRect(&fill);
-    Pointer().Press({150, 120});
-    Pointer().Move({200, 120});
-    Pointer().Move({250, 120});
+    Pointer().InjectPress({150, 120});
+    Pointer().InjectMove({200, 120});
+    Pointer().InjectMove({250, 120});
     RunPointer();
     EXPECT_NEAR(slider.Value(), 0.75f, 1e-4f);
-    Pointer().Release({250, 120});
+    Pointer().InjectRelease({250, 120});
     RunPointer();
     slider.SetInteractable(false);
     Tap({120, 120});
@@ -131,10 +131,10 @@ protected:
         scroll.OnValueChanged().AddListener([this](Vector2 at) { positions.push_back(at); });
     }
     void Drag(Vector2 from, Vector2 to) {
-        Pointer().Press(from);
-        Pointer().Move(from + (to - from) * 0.5f);
-        Pointer().Move(to);
-        Pointer().Release(to);
+        Pointer().InjectPress(from);
+        Pointer().InjectMove(from + (to - from) * 0.5f);
+        Pointer().InjectMove(to);
+        Pointer().InjectRelease(to);
         RunPointer();
     }
     RectTransform& view = MakeRect("view", root, {50, 50, 100, 200});
@@ -174,13 +174,13 @@ TEST_F(ControlsTest, ColourTintFollowsHoverPressAndInteractable) {
     Button& button = rect.GetGameObject().AddComponent<Button>();
     ColorBlock colors;
     EXPECT_EQ(image.Tint(), colors.normal);
-    Pointer().Move({50, 50});
+    Pointer().InjectMove({50, 50});
     RunPointer();
     EXPECT_EQ(image.Tint(), colors.highlighted);
-    Pointer().Press({50, 50});
+    Pointer().InjectPress({50, 50});
     RunPointer();
     EXPECT_EQ(image.Tint(), colors.pressed);
-    Pointer().Release({50, 50});
+    Pointer().InjectRelease({50, 50});
     RunPointer();
     EXPECT_EQ(image.Tint(), colors.highlighted);
     button.SetInteractable(false);

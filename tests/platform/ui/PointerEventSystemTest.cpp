@@ -76,8 +76,8 @@ TEST_P(PointerTaps, ClickOnlyWhenPressAndReleaseLandOnTheSameButton) {
     int clicksA = 0, clicksB = 0;
     MakeButton("A", root, {50, 50, 100, 50}, clicksA);
     MakeButton("B", root, {200, 50, 100, 50}, clicksB);
-    Pointer().Press(GetParam().press);
-    Pointer().Release(GetParam().release);
+    Pointer().InjectPress(GetParam().press);
+    Pointer().InjectRelease(GetParam().release);
     RunPointer();
     EXPECT_EQ(clicksA, GetParam().clicksA);
     EXPECT_EQ(clicksB, GetParam().clicksB);
@@ -212,17 +212,17 @@ TEST_F(PointerEventSystemTest, EnterExitDownUpAndClickArriveInOrder) {
     inner.GetGameObject().AddComponent<Image>();
     inner.GetGameObject().AddComponent<PointerRecorder>(log, "inner");
 
-    Pointer().Move({10, 10});
+    Pointer().InjectMove({10, 10});
     RunPointer();
     EXPECT_THAT(log, ElementsAre("outer.Enter"));
     log.clear();
-    Pointer().Move({75, 75});
-    Pointer().Press({75, 75});
-    Pointer().Release({75, 75});
+    Pointer().InjectMove({75, 75});
+    Pointer().InjectPress({75, 75});
+    Pointer().InjectRelease({75, 75});
     RunPointer();
     EXPECT_THAT(log, ElementsAre("inner.Enter", "inner.Down", "inner.Up", "inner.Click"));
     log.clear();
-    Pointer().Move({300, 250});
+    Pointer().InjectMove({300, 250});
     RunPointer();
     EXPECT_THAT(log, ElementsAre("inner.Exit", "outer.Exit"));
 }
@@ -232,9 +232,9 @@ TEST_F(PointerEventSystemTest, ReleaseGoesToThePressedObjectEvenWhenItWasLeft) {
     RectTransform& target = MakeRect("target", root, {0, 0, 100, 100});
     target.GetGameObject().AddComponent<Image>();
     target.GetGameObject().AddComponent<PointerRecorder>(log, "target");
-    Pointer().Press({50, 50});
-    Pointer().Move({300, 250});
-    Pointer().Release({300, 250});
+    Pointer().InjectPress({50, 50});
+    Pointer().InjectMove({300, 250});
+    Pointer().InjectRelease({300, 250});
     RunPointer();
     EXPECT_THAT(log, ElementsAre("target.Enter", "target.Down", "target.Exit", "target.Up"));
 }
@@ -250,17 +250,17 @@ TEST_F(PointerEventSystemTest, DraggingAScrollViewCancelsTheClickOfTheButtonInIt
     MakeButton("item", content, {0, 400, 200, 100}, clicks);
     Vector2 before = content.AnchoredPosition();
 
-    Pointer().Press({100, 50});
-    Pointer().Move({100, 60});
-    Pointer().Move({100, 90});
-    Pointer().Release({100, 90});
+    Pointer().InjectPress({100, 50});
+    Pointer().InjectMove({100, 60});
+    Pointer().InjectMove({100, 90});
+    Pointer().InjectRelease({100, 90});
     RunPointer();
     EXPECT_EQ(clicks, 0);
     EXPECT_NEAR(content.AnchoredPosition().y - before.y, 40, 1e-3f);
 
-    Pointer().Press({100, 100});
-    Pointer().Move({100, 105});
-    Pointer().Release({100, 105});
+    Pointer().InjectPress({100, 100});
+    Pointer().InjectMove({100, 105});
+    Pointer().InjectRelease({100, 105});
     RunPointer();
     EXPECT_EQ(clicks, 1) << "a move under the drag threshold still clicks";
 }
@@ -270,10 +270,10 @@ TEST_F(PointerEventSystemTest, AHiddenPressTargetGetsNoRelease) {
     RectTransform& target = MakeRect("target", root, {0, 0, 100, 100});
     target.GetGameObject().AddComponent<Image>();
     target.GetGameObject().AddComponent<PointerRecorder>(log, "target");
-    Pointer().Press({50, 50});
+    Pointer().InjectPress({50, 50});
     RunPointer();
     target.GetGameObject().SetActive(false);
-    Pointer().Release({50, 50});
+    Pointer().InjectRelease({50, 50});
     RunPointer();
     EXPECT_THAT(log, ElementsAre("target.Enter", "target.Down"));
     EXPECT_EQ(UI().Pointer().PressTarget(), nullptr);
