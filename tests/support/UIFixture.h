@@ -24,7 +24,7 @@ protected:
     ~UIFixture() override;
     void TearDown() override;
 
-    UISystem& UI() { return *_ui; }
+    UISystem& Interface() { return *_ui; }
     PointerInput& Pointer() { return _pointer; }
 
     /// A root canvas whose units are screen pixels.

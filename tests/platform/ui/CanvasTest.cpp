@@ -41,8 +41,8 @@ TEST_P(CanvasScaling, CanvasCoversTheScreenInReferenceUnits) {
     auto& scaler = canvas.GetGameObject().AddComponent<CanvasScaler>();
     scaler.SetReferenceResolution({1080, 1920});
     scaler.SetMatchWidthOrHeight(c.match);
-    UI().SetScreenSize(c.screen);
-    UI().Refresh();
+    Interface().SetScreenSize(c.screen);
+    Interface().Refresh();
     EXPECT_NEAR(canvas.ScaleFactor(), c.expectedFactor, 1e-4f);
     RectTransform& rect = *canvas.GetRectTransform();
     EXPECT_NEAR(rect.Size().x * c.expectedFactor, c.screen.x, 1e-2f);
@@ -62,13 +62,13 @@ protected:
         return MakeRect(name, parent, rect).GetGameObject().AddComponent<Image>();
     }
     const UIDrawCommand& CommandOf(const Graphic& graphic) {
-        const UIDrawCommand* command = UI().BuildDrawList().Find(graphic);
+        const UIDrawCommand* command = Interface().BuildDrawList().Find(graphic);
         if (!command) throw std::runtime_error("graphic not drawn");
         return *command;
     }
     std::vector<const Graphic*> DrawOrder() {
         std::vector<const Graphic*> order;
-        for (const UIDrawCommand& command : UI().BuildDrawList().Commands())
+        for (const UIDrawCommand& command : Interface().BuildDrawList().Commands())
             order.push_back(command.source);
         return order;
     }
@@ -92,7 +92,7 @@ TEST_F(CanvasTest, MeshesLandAtTheirScreenPlaceAndFillCutsThem) {
     image.SetColor({1, 0, 0, 1});
     image.SetType(Image::Type::Filled);
     image.SetFillAmount(0.25f);
-    const UIDrawList& list = UI().BuildDrawList();
+    const UIDrawList& list = Interface().BuildDrawList();
     const UIDrawCommand& command = CommandOf(image);
     ASSERT_EQ(command.indexCount, 6u);
     float minX = 1e9f, maxX = -1e9f;
@@ -105,7 +105,7 @@ TEST_F(CanvasTest, MeshesLandAtTheirScreenPlaceAndFillCutsThem) {
     EXPECT_NEAR(minX, 20, 1e-3f);
     EXPECT_NEAR(maxX, 45, 1e-3f);
     image.SetFillAmount(0);
-    EXPECT_EQ(UI().BuildDrawList().Find(image), nullptr) << "an empty fill draws nothing";
+    EXPECT_EQ(Interface().BuildDrawList().Find(image), nullptr) << "an empty fill draws nothing";
 }
 
 TEST_F(CanvasTest, NestedGroupAlphasMultiplyUnlessAGroupIgnoresItsParents) {
@@ -116,7 +116,7 @@ TEST_F(CanvasTest, NestedGroupAlphasMultiplyUnlessAGroupIgnoresItsParents) {
     innerGroup.SetAlpha(0.4f);
     Image& image = MakeImage("image", inner, {0, 0, 10, 10});
     image.SetColor({1, 1, 1, 0.5f});
-    auto alphaOf = [&] { return UI().BuildDrawList().Vertices()[CommandOf(image).firstIndex].color.a; };
+    auto alphaOf = [&] { return Interface().BuildDrawList().Vertices()[CommandOf(image).firstIndex].color.a; };
     EXPECT_NEAR(alphaOf(), 0.5f * 0.4f * 0.5f, 2e-3f);
     EXPECT_NEAR(CanvasGroup::EffectiveAlpha(image.GetGameObject()), 0.2f, 1e-6f);
     innerGroup.SetIgnoreParentGroups(true);
@@ -124,7 +124,7 @@ TEST_F(CanvasTest, NestedGroupAlphasMultiplyUnlessAGroupIgnoresItsParents) {
     innerGroup.SetEnabled(false);
     EXPECT_NEAR(alphaOf(), 0.5f * 0.5f, 2e-3f);
     outer.GetGameObject().GetComponent<CanvasGroup>()->SetAlpha(0);
-    EXPECT_EQ(UI().BuildDrawList().Find(image), nullptr);
+    EXPECT_EQ(Interface().BuildDrawList().Find(image), nullptr);
 }
 
 TEST_F(CanvasTest, TextsScaleWithTheCanvasAndMasksClipDrawingAndHits) {
@@ -144,8 +144,8 @@ TEST_F(CanvasTest, TextsScaleWithTheCanvasAndMasksClipDrawingAndHits) {
     EXPECT_NEAR(command.clip->x, 20, 1e-3f);
     EXPECT_NEAR(command.clip->width, 100, 1e-3f) << "the mask's width";
     EXPECT_NEAR(command.clip->height, 20, 1e-3f) << "the text's own height, as it truncates below";
-    EXPECT_EQ(UI().Raycast({100, 110}), &text.GetGameObject());
-    EXPECT_EQ(UI().Raycast({150, 110}), nullptr) << "outside the mask nothing is hit";
+    EXPECT_EQ(Interface().Raycast({100, 110}), &text.GetGameObject());
+    EXPECT_EQ(Interface().Raycast({150, 110}), nullptr) << "outside the mask nothing is hit";
 }
 
 class SafeAreaTest : public test::UIFixture {
@@ -166,7 +166,7 @@ protected:
 };
 
 TEST_F(SafeAreaTest, AnchorsFollowTheInsetsAndEachChangeIsReportedOnce) {
-    UI().SetSafeAreaInsets({0, 0, 30, 15});
+    Interface().SetSafeAreaInsets({0, 0, 30, 15});
     RunFrames(2);
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_NEAR(applied[0].min.y, 15.0f / 300, 1e-6f);
@@ -175,16 +175,16 @@ TEST_F(SafeAreaTest, AnchorsFollowTheInsetsAndEachChangeIsReportedOnce) {
     EXPECT_NEAR(world.y, 15, 1e-3f);
     EXPECT_NEAR(world.height, 255, 1e-3f);
 
-    UI().SetSafeAreaInsets({20, 20, 0, 0});
+    Interface().SetSafeAreaInsets({20, 20, 0, 0});
     RunFrames(1);
     ASSERT_EQ(applied.size(), 2u);
     EXPECT_NEAR(applied[1].min.x, 20.0f / 400, 1e-6f);
     EXPECT_NEAR(applied[1].max.x, 380.0f / 400, 1e-6f);
     EXPECT_NEAR(applied[1].min.y, 0, 1e-6f);
 
-    UI().SetSafeAreaInsets({-5, 500, 0, 0});
-    EXPECT_NEAR(UI().SafeArea().x, 0, 1e-6f) << "negative insets count as none";
-    EXPECT_GE(UI().SafeArea().width, 1) << "insets never leave less than a pixel";
+    Interface().SetSafeAreaInsets({-5, 500, 0, 0});
+    EXPECT_NEAR(Interface().SafeArea().x, 0, 1e-6f) << "negative insets count as none";
+    EXPECT_GE(Interface().SafeArea().width, 1) << "insets never leave less than a pixel";
 }
 
 TEST_F(SafeAreaTest, ReEnablingReportsTheAreaAgain) {

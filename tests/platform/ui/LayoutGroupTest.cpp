@@ -113,7 +113,7 @@ TEST_P(LayoutGroupCases, ChildrenArePlacedByPaddingSpacingSizesAndAlignment) {
     RectTransform& ignored = MakeRect("ignored", groupRect, {1, 2, 3, 4});
     ignored.GetGameObject().AddComponent<LayoutElement>().SetIgnoreLayout(true);
 
-    UI().Refresh();
+    Interface().Refresh();
     for (size_t i = 0; i < children.size(); ++i) {
         Rect world = children[i]->WorldRect();
         ExpectRect({world.x - 50, world.y, world.width, world.height}, c.expected[i], "child");
@@ -150,10 +150,10 @@ TEST_F(LayoutGroupTest, NestedGroupsReportTheSizeTheirChildrenNeed) {
 
     EXPECT_FLOAT_EQ(row.PreferredSize(0), 40 + 10 + 40 + 10);
     EXPECT_FLOAT_EQ(row.PreferredSize(1), 35 + 8);
-    UI().Refresh();
+    Interface().Refresh();
     EXPECT_NEAR(rowRect.WorldRect().height, 43, 1e-3f);
     EXPECT_NEAR(rowRect.WorldRect().y, 300 - 43, 1e-3f);
-    Vector2 measured = UI().TextMeasurer().Measure("Hello", text.Font(), 20, 0);
+    Vector2 measured = Interface().TextMeasurer().Measure("Hello", text.Font(), 20, 0);
     EXPECT_NEAR(label.WorldRect().height, measured.y, 1e-3f) << "a text asks for the height of its lines";
     EXPECT_NEAR(label.WorldRect().y, 300 - 43 - measured.y, 1e-3f);
 }

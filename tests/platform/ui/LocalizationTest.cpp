@@ -87,7 +87,7 @@ TEST_F(LocalizationTest, TheShippedEnglishTextsLoad) {
 class LocalizedTextTest : public test::UIFixture {};
 
 TEST_F(LocalizedTextTest, FillsItsTextAndFollowsALanguageChange) {
-    Localization& localization = UI().GetLocalization();
+    Localization& localization = Interface().GetLocalization();
     ASSERT_TRUE(localization.LoadFromJson("en", R"({"play": "Play"})", "en test texts"));
     Canvas& canvas = MakeCanvas("canvas");
     GameObject& object = MakeRect("label", canvas.GetTransform(), {0, 0, 100, 20}).GetGameObject();

@@ -140,7 +140,7 @@ TEST_F(PointerEventSystemTest, APopupBlockerTakesTapsMeantForWhatLiesUnderIt) {
     popup.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
     Tap({100, 100});
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(UI().Raycast({100, 100}), &popup.GetGameObject());
+    EXPECT_EQ(Interface().Raycast({100, 100}), &popup.GetGameObject());
 
     popup.GetGameObject().SetActive(false);
     Tap({100, 100});
@@ -276,7 +276,7 @@ TEST_F(PointerEventSystemTest, AHiddenPressTargetGetsNoRelease) {
     Pointer().InjectRelease({50, 50});
     RunPointer();
     EXPECT_THAT(log, ElementsAre("target.Enter", "target.Down"));
-    EXPECT_EQ(UI().Pointer().PressTarget(), nullptr);
+    EXPECT_EQ(Interface().Pointer().PressTarget(), nullptr);
 }
 
 } // namespace
