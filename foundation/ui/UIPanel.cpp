@@ -16,7 +16,7 @@ pr::Task<void> UIPanel::Show() {
                                    if (target) target->SetAlpha(alpha);
                                },
                                1.0f, _backFadeOutTime)
-                    .SetTarget(*group);
+                    .SetTarget(static_cast<pr::SceneObject&>(*group));
     }
     if (pr::GameObject* content = _content.Get()) content->SetActive(true);
     co_await pr::NextFrame();
