@@ -7,8 +7,9 @@
 
 namespace pr {
 
-GameObject& UIBuilder::CreateRect(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                                  Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+GameObject& UIBuilder::CreateRect(const std::string& name, Transform& parent, Vector2 anchorMin,
+                                  Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                                  Vector2 sizeDelta) {
     GameObject& object = GameObject::CreateWith<RectTransform>(name, &parent);
     static_cast<RectTransform&>(object.GetTransform())
         .SetPlacement(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
@@ -20,7 +21,8 @@ GameObject& UIBuilder::CreateStretched(const std::string& name, Transform& paren
                       {-2 * margin, -2 * margin});
 }
 
-GameObject& UIBuilder::CreateCentered(const std::string& name, Transform& parent, Vector2 size, Vector2 offset) {
+GameObject& UIBuilder::CreateCentered(const std::string& name, Transform& parent, Vector2 size,
+                                      Vector2 offset) {
     return CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
 }
 

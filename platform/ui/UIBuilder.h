@@ -17,8 +17,8 @@ class Transform;
 /// call, and the common graphics on them.
 namespace UIBuilder {
 /// A rectangle with all five placement values given.
-GameObject& CreateRect(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                       Vector2 anchoredPosition, Vector2 sizeDelta);
+GameObject& CreateRect(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                       Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
 /// A rectangle filling its parent, `margin` in from every edge.
 GameObject& CreateStretched(const std::string& name, Transform& parent, float margin = 0);
 /// A rectangle of `size` whose centre sits `offset` from the parent's centre.

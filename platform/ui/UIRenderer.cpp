@@ -57,8 +57,8 @@ void UIRenderer::DrawMesh(const UIDrawList& drawList, const UIDrawCommand& comma
                  c = ToVertex(vertices[indices[at + 2]]);
         int base = static_cast<int>(_vertices.size());
         _vertices.insert(_vertices.end(), {a, b, c, Centre(a, b, c)});
-        _indices.insert(_indices.end(), {base, base + 1, base + 3, base + 1, base + 2, base + 3, base + 2, base,
-                                         base + 3});
+        _indices.insert(_indices.end(),
+                        {base, base + 1, base + 3, base + 1, base + 2, base + 3, base + 2, base, base + 3});
     }
     _renderer.DrawTriangles(_vertices, _indices, TextureOf(command.texture));
 }

@@ -25,7 +25,8 @@ UIPopup& BuildMessagePopup(pr::Transform& parent) {
     pr::CanvasGroup& group = root.AddComponent<pr::CanvasGroup>();
     group.SetBlocksRaycasts(false);
 
-    pr::GameObject& banner = pr::UIBuilder::CreateCentered("Banner", root.GetTransform(), kBannerSize, kBannerOffset);
+    pr::GameObject& banner =
+        pr::UIBuilder::CreateCentered("Banner", root.GetTransform(), kBannerSize, kBannerOffset);
     pr::UIBuilder::AddImage(banner, kBannerColor).SetRaycastTarget(false);
 
     pr::GameObject& label = pr::UIBuilder::CreateStretched("Message", banner.GetTransform(), kTextMargin);

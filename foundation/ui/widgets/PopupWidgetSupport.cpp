@@ -5,6 +5,8 @@
 
 UI* FindUIManager(const std::string& popupName) {
     UI* ui = UI::Instance();
-    if (!ui) QDLog::LogError("No UI manager runs; the popup \"" + popupName + "\" is left as it is", DebugColor::Red);
+    if (!ui)
+        QDLog::LogError("No UI manager runs; the popup \"" + popupName + "\" is left as it is",
+                        DebugColor::Red);
     return ui;
 }

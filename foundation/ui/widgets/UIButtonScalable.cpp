@@ -13,9 +13,8 @@ void UIButtonScalable::DoPointerDown() {
 void UIButtonScalable::DoPointerUp() {
     _pressTween.Kill();
     pr::Ref<UIButtonScalable> self(this);
-    _releaseTween = pr::Tweens::Scale(GetTransform(), 1.0f, _duration)
-                        .SetEase(pr::Ease::OutBack)
-                        .OnComplete([self] {
-                            if (self) self->OnCompletePointerUp();
-                        });
+    _releaseTween =
+        pr::Tweens::Scale(GetTransform(), 1.0f, _duration).SetEase(pr::Ease::OutBack).OnComplete([self] {
+            if (self) self->OnCompletePointerUp();
+        });
 }

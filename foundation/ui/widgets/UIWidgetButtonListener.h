@@ -36,7 +36,8 @@ private:
         _token = ClickEventOf(*button).AddListener([this] { OnButtonClicked(); });
     }
     void Unsubscribe() {
-        if (TButton* button = _subscribed.Get(); button && _token != 0) ClickEventOf(*button).RemoveListener(_token);
+        if (TButton* button = _subscribed.Get(); button && _token != 0)
+            ClickEventOf(*button).RemoveListener(_token);
         _token = 0;
         _subscribed.Reset();
     }

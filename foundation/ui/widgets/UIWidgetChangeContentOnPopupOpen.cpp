@@ -34,9 +34,10 @@ void UIWidgetChangeContentOnPopupOpen::OnDisable() {
 }
 
 bool UIWidgetChangeContentOnPopupOpen::IsListed(const std::string& popupName) const {
-    return std::any_of(_popupNameList.begin(), _popupNameList.end(), [&popupName](const PopupNameWrapper& entry) {
-        return StringUtility::Equals(entry.PopupName, popupName, StringComparison::Ordinal);
-    });
+    return std::any_of(
+        _popupNameList.begin(), _popupNameList.end(), [&popupName](const PopupNameWrapper& entry) {
+            return StringUtility::Equals(entry.PopupName, popupName, StringComparison::Ordinal);
+        });
 }
 
 void UIWidgetChangeContentOnPopupOpen::OnPopupOpened(const std::string& popupName) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ui/widgets/UIWidgetButtonListener.h"
 #include "foundation/ui/widgets/UIButtonDelayedClick.h"
+#include "foundation/ui/widgets/UIWidgetButtonListener.h"
 
 #include <string>
 

@@ -63,7 +63,8 @@ const TapCase kTapCases[] = {
     {"not_interactable", {100, 100}, {100, 100}, false, 0, 1},
 };
 
-class UIButtonDelayedClickTaps : public UIButtonDelayedClickTest, public ::testing::WithParamInterface<TapCase> {};
+class UIButtonDelayedClickTaps : public UIButtonDelayedClickTest,
+                                 public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(UIButtonDelayedClickTaps, DeliversOnlyTapsThatPressAndReleaseOnItWhileInteractable) {
     button.SetInteractable(GetParam().interactable);

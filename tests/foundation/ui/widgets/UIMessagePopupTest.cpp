@@ -1,8 +1,8 @@
+#include "foundation/ui/widgets/UIMessagePopup.h"
 #include "foundation/ui/UI.h"
 #include "foundation/ui/UIPopup.h"
 #include "foundation/ui/UIScreen.h"
 #include "foundation/ui/widgets/MessagePopupLayout.h"
-#include "foundation/ui/widgets/UIMessagePopup.h"
 #include "platform/scene/ConstructionScope.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIBuilder.h"
@@ -38,7 +38,12 @@ protected:
     }
     float Alpha() const { return popup->GetGameObject().GetComponent<pr::CanvasGroup>()->Alpha(); }
     std::string Shown() const {
-        return popup->GetGameObject().GetTransform().Find("Banner/Message")->GetGameObject().GetComponent<pr::Text>()->GetText();
+        return popup->GetGameObject()
+            .GetTransform()
+            .Find("Banner/Message")
+            ->GetGameObject()
+            .GetComponent<pr::Text>()
+            ->GetText();
     }
 
     pr::Canvas& canvas = MakeCanvas("interface");
