@@ -4,19 +4,9 @@
 
 namespace pr {
 
-namespace {
-
-#ifdef NDEBUG
-constexpr bool BuiltForDebugging = false;
-#else
-constexpr bool BuiltForDebugging = true;
-#endif
-
-} // namespace
-
 DeviceInfo::DeviceInfo() : DeviceInfo(SystemFacts::Read()) {}
 
-DeviceInfo::DeviceInfo(SystemFacts system) : _system(std::move(system)), _isDebugBuild(BuiltForDebugging) {}
+DeviceInfo::DeviceInfo(SystemFacts system) : _system(std::move(system)) {}
 
 void DeviceInfo::SetScreenSize(int width, int height) {
     _screenWidth = std::max(1, width);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/SystemFacts.h"
+#include "platform/loop/BuildFlags.h"
 
 #include <string>
 
@@ -30,9 +31,9 @@ public:
     /// The engine layer's name and version, e.g. "pinropes-engine 0.1.0".
     static const std::string& EngineVersion();
 
-    /// Defaults from the build type (on unless NDEBUG), and can be changed while running.
-    bool IsDebugBuild() const { return _isDebugBuild; }
-    void SetDebugBuild(bool isDebugBuild) { _isDebugBuild = isDebugBuild; }
+    /// The process-wide debug-build setting (see BuildFlags): from the build type, changeable.
+    bool IsDebugBuild() const { return BuildFlags::IsDebugBuild(); }
+    void SetDebugBuild(bool isDebugBuild) { BuildFlags::SetDebugBuild(isDebugBuild); }
 
     NetworkReachability Reachability() const { return _reachability; }
     bool IsReachable() const { return _reachability != NetworkReachability::NotReachable; }
@@ -44,7 +45,6 @@ private:
     SystemFacts _system;
     int _screenWidth = DefaultScreenWidth;
     int _screenHeight = DefaultScreenHeight;
-    bool _isDebugBuild;
     NetworkReachability _reachability = NetworkReachability::ViaLocalArea;
 };
 

@@ -60,6 +60,7 @@ private:
     void RunFixedStep();
     void RunUpdates();
     void RunLateUpdates();
+    void UpdateFrameTweens(UpdateType type);
     void RunEndOfFrame();
 
     IClock& _clock;

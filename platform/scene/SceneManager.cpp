@@ -114,9 +114,26 @@ Scene& SceneManager::SceneForNewObjects() {
 }
 
 void SceneManager::VisitActiveObjects(const std::function<bool(GameObject&)>& visit) const {
+    auto visitScene = [&visit](const Scene& scene) {
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+            if (VisitSubtree(scene.GetRoot(i), visit)) return true;
+        return false;
+    };
     for (const auto& scene : _scenes)
-        for (size_t i = 0; i < scene->RootCount(); ++i)
-            if (VisitSubtree(scene->GetRoot(i), visit)) return;
+        if (visitScene(*scene)) return;
+    if (_persistent) visitScene(*_persistent);
+}
+
+void SceneManager::MoveToPersistentScene(GameObject& root) {
+    if (root.Parent()) {
+        Log::Error(fmt::format("only a root object can outlive its scene; \"{}\" has a parent", root.Name()));
+        return;
+    }
+    if (!_persistent) _persistent = std::make_unique<Scene>(kPersistentSceneName);
+    if (root.GetScene() == _persistent.get()) return;
+    std::unique_ptr<GameObject> owned = root.DetachFromOwner();
+    root.SetSceneRecursive(_persistent.get());
+    _persistent->_roots.push_back(std::move(owned));
 }
 
 void SceneManager::EndOfFrame() {
@@ -167,7 +184,13 @@ void SceneManager::UnloadAll() {
     // that, and a tear-down that keeps refilling itself is cut off rather than looping forever.
     constexpr int kMaxRounds = 16;
     for (int round = 0; round < kMaxRounds; ++round) {
-        if (_scenes.empty() && _lifecycle.PendingDestroyCount() == 0) return;
+        if (_scenes.empty() && _lifecycle.PendingDestroyCount() == 0) {
+            // The objects that outlive scene changes go last.
+            if (!_persistent) return;
+            DestroyRoots(*_persistent);
+            if (_persistent->RootCount() == 0 && _lifecycle.PendingDestroyCount() == 0) _persistent.reset();
+            continue;
+        }
         for (const auto& scene : _scenes)
             if (!scene->_unload) scene->_unload.emplace();
         _lifecycle.FlushDestroys();
@@ -175,6 +198,7 @@ void SceneManager::UnloadAll() {
     }
     Log::Error("tear-down kept making new objects; the rest is freed without destroy calls");
     _scenes.clear();
+    _persistent.reset();
     _active = nullptr;
 }
 

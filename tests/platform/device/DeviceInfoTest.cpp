@@ -12,8 +12,10 @@ TEST(DeviceInfo, SettingsStartFromTheBuildAndCanBeChanged) {
 #else
     EXPECT_TRUE(device.IsDebugBuild());
 #endif
-    device.SetDebugBuild(true);
-    EXPECT_TRUE(device.IsDebugBuild());
+    bool wasDebug = device.IsDebugBuild();
+    device.SetDebugBuild(!wasDebug);
+    EXPECT_EQ(BuildFlags::IsDebugBuild(), !wasDebug);
+    device.SetDebugBuild(wasDebug);
 
     EXPECT_TRUE(device.IsReachable());
     device.SetReachability(NetworkReachability::NotReachable);
