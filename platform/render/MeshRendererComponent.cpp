@@ -1,23 +1,47 @@
 #include "platform/render/MeshRendererComponent.h"
 
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshLibrary.h"
 #include "platform/scene/GameObject.h"
 
 namespace pr {
 
-Color MeshRendererComponent::ColorOf(const MeshPart& part) const {
+void MeshRendererComponent::SetMesh(std::string mesh) {
+    if (mesh == _meshName) return;
+    _meshName = std::move(mesh);
+    _resolvedGeneration = 0;
+    _reportedMissing = false;
+}
+
+const FlatMesh* MeshRendererComponent::Resolve() {
+    if (_meshName.empty()) return nullptr;
+    uint64_t generation = MeshLibrary::Generation();
+    if (_resolvedGeneration != generation) {
+        _mesh = MeshLibrary::Find(_meshName);
+        _resolvedGeneration = generation;
+    }
+    if (!_mesh && !_reportedMissing) {
+        _reportedMissing = true;
+        Log::Error("No mesh is called \"" + _meshName + "\"; \"" + GetGameObject().Name() +
+                   "\" shows nothing");
+    }
+    return _mesh.get();
+}
+
+Color MeshRendererComponent::ColorOf(const FlatMeshPart& part) const {
     const Material* material = DrawMaterial();
     return part.tinted && material ? part.color * material->GetColor() : part.color;
 }
 
-ShadeStyle MeshRendererComponent::StyleOf(const MeshPart& part, float pixelsPerUnit) const {
+ShadeStyle MeshRendererComponent::StyleOf(const FlatMeshPart& part, float pixelsPerUnit) const {
     ShadeStyle style = ShadeStyle::Shaded(ColorOf(part), part.highlight, part.shade);
     if (part.outlineWidth > 0)
         style = style.WithOutline(part.outlineColor, part.outlineWidth * pixelsPerUnit);
     return style;
 }
 
-void MeshRendererComponent::TransformOutline(const MeshPart& part) {
+void MeshRendererComponent::TransformOutline(const FlatMeshPart& part) {
     const Transform& transform = GetTransform();
     _points.clear();
     for (Vector2 p : part.outline)
@@ -25,8 +49,9 @@ void MeshRendererComponent::TransformOutline(const MeshPart& part) {
 }
 
 void MeshRendererComponent::Render(RenderContext& context) {
-    if (!_mesh) return;
-    for (const MeshPart& part : _mesh->Parts()) {
+    const FlatMesh* mesh = Resolve();
+    if (!mesh) return;
+    for (const FlatMeshPart& part : mesh->Parts()) {
         if (part.outline.size() < 3) continue;
         TransformOutline(part);
         Vector3 middle;

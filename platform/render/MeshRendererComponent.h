@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/math/Vector3.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/FlatMesh.h"
 #include "platform/render/RendererComponent.h"
 #include "platform/render/ShadeStyle.h"
 #include "platform/render/WorldPainter.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pr {
@@ -20,19 +22,21 @@ struct MeshShadow {
     ShadowStyle style;
 };
 
-/// Draws a flat mesh at its object's transform (position, rotation and scale), each part shaded
-/// in its colour, optionally times the material's main colour, and optionally casting a soft
-/// shadow on a ground plane. Derived renderers change the colouring through `StyleOf`.
+/// Draws the flat mesh of a name from the mesh library at its object's transform (position,
+/// rotation and scale), each part shaded in its colour, optionally times the material's main
+/// colour, and optionally casting a soft shadow on a ground plane. Swapping the name swaps what
+/// it shows; an unknown name draws nothing (logged once). Derived renderers change the colouring
+/// through `StyleOf`.
 class MeshRendererComponent : public RendererComponent {
 public:
-    MeshRendererComponent() = default;
-    explicit MeshRendererComponent(std::shared_ptr<const Mesh> mesh,
-                                   std::shared_ptr<Material> material = nullptr)
-        : RendererComponent(std::move(material)), _mesh(std::move(mesh)) {}
+    explicit MeshRendererComponent(std::string mesh = {}, std::shared_ptr<Material> material = nullptr)
+        : RendererComponent(std::move(material)), _meshName(std::move(mesh)) {}
 
-    const std::shared_ptr<const Mesh>& GetMesh() const { return _mesh; }
-    /// Null shows nothing.
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
+    /// The mesh's name; empty shows nothing.
+    const std::string& Mesh() const { return _meshName; }
+    void SetMesh(std::string mesh);
+    /// Enabled on an object that is active: drawn by the cameras that show its layer.
+    bool IsVisible() const { return IsActiveAndEnabled(); }
 
     const std::optional<MeshShadow>& Shadow() const { return _shadow; }
     void SetShadow(std::optional<MeshShadow> shadow) { _shadow = std::move(shadow); }
@@ -41,14 +45,18 @@ public:
 
 protected:
     /// The look of one part; `pixelsPerUnit` turns world widths into pixels at the part's depth.
-    virtual ShadeStyle StyleOf(const MeshPart& part, float pixelsPerUnit) const;
+    virtual ShadeStyle StyleOf(const FlatMeshPart& part, float pixelsPerUnit) const;
     /// The part's colour after the material: tinted parts take the main colour.
-    Color ColorOf(const MeshPart& part) const;
+    Color ColorOf(const FlatMeshPart& part) const;
 
 private:
-    void TransformOutline(const MeshPart& part);
+    const FlatMesh* Resolve();
+    void TransformOutline(const FlatMeshPart& part);
 
-    std::shared_ptr<const Mesh> _mesh;
+    std::string _meshName;
+    std::shared_ptr<const FlatMesh> _mesh;
+    uint64_t _resolvedGeneration = 0;
+    bool _reportedMissing = false;
     std::optional<MeshShadow> _shadow;
     std::vector<Vector3> _points;
 };

@@ -20,8 +20,8 @@ public:
 
     explicit ParticleEffectComponent(ParticleEmitterSettings settings = {}, bool playOnAwake = false);
 
-    ParticleSystem& System() { return _system; }
-    const ParticleSystem& System() const { return _system; }
+    ParticleSystem& Effect() { return _system; }
+    const ParticleSystem& Effect() const { return _system; }
     /// Starts a cycle at the object's position; does nothing while playing.
     void Play();
     /// Ends emission; particles in flight live out their lives unless `clear`.

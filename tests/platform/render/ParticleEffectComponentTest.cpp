@@ -74,7 +74,7 @@ TEST_F(ParticleEffectComponentTest, PlayOnAwakeStartsWithTheObject) {
     ParticleEffectComponent& effect = Effect({0, 0, 0}, true);
     EXPECT_TRUE(effect.IsPlaying());
     Frame(2);
-    EXPECT_GT(effect.System().ParticleCount(), 0u);
+    EXPECT_GT(effect.Effect().ParticleCount(), 0u);
 }
 
 TEST_F(ParticleEffectComponentTest, StopWithClearFinishesAtOnce) {
@@ -91,13 +91,13 @@ TEST_F(ParticleEffectComponentTest, DisabledEffectNeitherMovesNorShows) {
     ParticleEffectComponent& effect = Effect({0, 0, 0});
     effect.Play();
     Frame(2);
-    size_t count = effect.System().ParticleCount();
-    float clock = effect.System().Time();
+    size_t count = effect.Effect().ParticleCount();
+    float clock = effect.Effect().Time();
     effect.SetEnabled(false);
     Frame(120);
     EXPECT_FALSE(SparkNear({0, 0, 0}, 2));
-    EXPECT_EQ(effect.System().ParticleCount(), count);
-    EXPECT_EQ(effect.System().Time(), clock);
+    EXPECT_EQ(effect.Effect().ParticleCount(), count);
+    EXPECT_EQ(effect.Effect().Time(), clock);
     effect.SetEnabled(true);
     Frame();
     EXPECT_TRUE(SparkNear({0, 0, 0}, 2));

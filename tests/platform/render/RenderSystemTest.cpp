@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenCase{"DisabledComponent", [](MeshRendererComponent& r, SceneManager&) { r.SetEnabled(false); }},
         HiddenCase{"InactiveParent", [](MeshRendererComponent& r,
                                         SceneManager&) { r.GetGameObject().Parent()->SetActive(false); }},
-        HiddenCase{"NoMesh", [](MeshRendererComponent& r, SceneManager&) { r.SetMesh(nullptr); }},
+        HiddenCase{"NoMesh", [](MeshRendererComponent& r, SceneManager&) { r.SetMesh({}); }},
         HiddenCase{"SceneUnloading",
                    [](MeshRendererComponent& r, SceneManager& scenes) {
                        // Moved into a scene that is then unloaded: it goes at the end of the frame.
@@ -134,17 +134,16 @@ TEST_F(RenderSystemTest, SharedMaterialColourReachesEveryRendererBoundToIt) {
 }
 
 TEST_F(RenderSystemTest, LiftedMeshLooksLargerAndItsShadowFallsFartherAway) {
-    auto mesh = std::make_shared<Mesh>("Disc");
-    MeshPart disc;
+    FlatMeshPart disc;
     for (int i = 0; i < 24; ++i) {
         float a = 2 * Mathf::Pi * static_cast<float>(i) / 24;
         disc.outline.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
     }
     disc.color = kHigh;
     disc.tinted = false;
-    mesh->AddPart(disc);
+    MeshLibrary::Register(std::make_shared<FlatMesh>("disc", std::vector<FlatMeshPart>{disc}));
     Square("Board", {0, 0, 0}, 8, kLow);
-    auto& pin = GameObject::Create("Pin").AddComponent<MeshRendererComponent>(mesh);
+    auto& pin = GameObject::Create("Pin").AddComponent<MeshRendererComponent>("disc");
     MeshShadow shadow;
     shadow.groundHeight = 0.01f;
     shadow.lightDirection = {1, -1, 0};
@@ -181,6 +180,31 @@ TEST_F(RenderSystemTest, LiftedMeshLooksLargerAndItsShadowFallsFartherAway) {
     float liftedEdge = camera->WorldToScreenPoint({2.45f, 0, 0}).x;
     EXPECT_NEAR(liftedShadow, liftedEdge, 4);
     EXPECT_LT(restingShadow, camera->WorldToScreenPoint({0.8f, 0, 0}).x);
+}
+
+TEST_F(RenderSystemTest, MeshesAreFoundByNameAndSwappedOrReplacedWhileDrawn) {
+    LogCapture log;
+    MeshRendererComponent& square = Square("Square", {0, 0, 0}, 1, kLow);
+    std::string big = SquareMesh(3, kMiddle);
+    Frame();
+    EXPECT_TRUE(ColorNear(AtWorld({0, 0, 0}), kLow));
+    EXPECT_TRUE(ColorNear(AtWorld({1.2f, 0, 0}), kBackground));
+    square.SetMesh(big);
+    Frame();
+    EXPECT_TRUE(ColorNear(AtWorld({1.2f, 0, 0}), kMiddle));
+    // A mesh registered again under the same name reaches the renderers showing it.
+    FlatMeshPart red;
+    red.outline = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    red.color = kHigh;
+    MeshLibrary::Register(std::make_shared<FlatMesh>(big, std::vector<FlatMeshPart>{red}));
+    Frame();
+    EXPECT_TRUE(ColorNear(AtWorld({0, 0, 0}), kHigh));
+    EXPECT_TRUE(ColorNear(AtWorld({1.2f, 0, 0}), kBackground));
+    square.SetMesh("pin_unknown");
+    Frame(3);
+    EXPECT_TRUE(ColorNear(AtWorld({0, 0, 0}), kBackground));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("\"pin_unknown\"", LogLevel::Error));
 }
 
 TEST_F(RenderSystemTest, HigherCameraDepthDrawsOverTheLowerOne) {

@@ -5,8 +5,9 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/CameraComponent.h"
+#include "platform/render/FlatMesh.h"
 #include "platform/render/Image.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRendererComponent.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
@@ -35,6 +36,7 @@ public:
 
 protected:
     SceneRenderTest() : renderer(SdlRenderer::CreateOffscreen(kWidth, kHeight)) {
+        MeshLibrary::Clear();
         render.emplace(GetEngine(), *renderer);
         GameObject& object = GameObject::Create("Camera");
         object.GetTransform().SetPosition({0, 10, 0});
@@ -46,6 +48,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         render.reset();
+        MeshLibrary::Clear();
     }
 
     /// A flat square of `size` at a world position, drawn in `color`.
@@ -56,13 +59,17 @@ protected:
         return object.AddComponent<MeshRendererComponent>(SquareMesh(size, color));
     }
 
-    static std::shared_ptr<Mesh> SquareMesh(float size, const Color& color, bool tinted = false) {
+    /// Registers a square mesh in the library and returns its name.
+    static std::string SquareMesh(float size, const Color& color, bool tinted = false) {
         float h = size / 2;
-        MeshPart part;
+        FlatMeshPart part;
         part.outline = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
         part.color = color;
         part.tinted = tinted;
-        return std::make_shared<Mesh>("Square", std::vector<MeshPart>{part});
+        std::string name =
+            "square " + std::to_string(size) + " " + color.ToHex(true) + (tinted ? " tinted" : "");
+        MeshLibrary::Register(std::make_shared<FlatMesh>(name, std::vector<FlatMeshPart>{part}));
+        return name;
     }
 
     /// Runs a frame and keeps its picture.

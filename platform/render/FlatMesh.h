@@ -10,7 +10,7 @@
 namespace pr {
 
 /// One filled outline of a flat mesh, lying in its object's local x-z plane at a height.
-struct MeshPart {
+struct FlatMeshPart {
     /// Local (x, z) points of a closed outline that can be seen whole from its middle.
     std::vector<Vector2> outline;
     /// Local y of the outline: higher parts are nearer a camera looking down, so drawn over lower ones.
@@ -26,23 +26,23 @@ struct MeshPart {
     float outlineWidth = 0;
 };
 
-/// A flat figure drawn by a mesh renderer: the parts in drawing order. Shared by every renderer
-/// that shows it; swapping a renderer's mesh changes what that renderer shows.
-class Mesh {
+/// A flat figure drawn by mesh renderers: its parts in drawing order. Shared by every renderer
+/// that shows it.
+class FlatMesh {
 public:
-    explicit Mesh(std::string name, std::vector<MeshPart> parts = {})
+    explicit FlatMesh(std::string name, std::vector<FlatMeshPart> parts = {})
         : _name(std::move(name)), _parts(std::move(parts)) {}
 
     const std::string& Name() const { return _name; }
-    const std::vector<MeshPart>& Parts() const { return _parts; }
-    Mesh& AddPart(MeshPart part) {
+    const std::vector<FlatMeshPart>& Parts() const { return _parts; }
+    FlatMesh& AddPart(FlatMeshPart part) {
         _parts.push_back(std::move(part));
         return *this;
     }
 
 private:
     std::string _name;
-    std::vector<MeshPart> _parts;
+    std::vector<FlatMeshPart> _parts;
 };
 
 } // namespace pr
