@@ -41,6 +41,7 @@ void Engine::RunFrame() {
         return;
     }
     AdvanceTime(_pacer.WaitForNextFrame());
+    _mainThread.Drain();
     _hooks.Run(FrameHook::InputPoll);
     RunFixedSteps();
     RunUpdates();

@@ -13,6 +13,14 @@ namespace pr {
 namespace {
 SceneManager* g_current = nullptr;
 
+/// An operation that is over before it began, with the reason in the log.
+SceneOperation Refused(const std::string& reason) {
+    Log::Error(reason);
+    SceneOperation refused;
+    refused.Finish(true);
+    return refused;
+}
+
 bool VisitSubtree(GameObject& object, const std::function<bool(GameObject&)>& visit) {
     if (!object.ActiveInHierarchy()) return false;
     if (visit(object)) return true;
@@ -47,18 +55,11 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
 bool SceneManager::IsSceneRegistered(std::string_view name) const { return _builders.contains(name); }
 
 SceneOperation SceneManager::LoadSceneAdditive(std::string_view name) {
-    SceneOperation operation;
     auto builder = _builders.find(name);
-    if (builder == _builders.end()) {
-        Log::Error(fmt::format("cannot load the scene \"{}\": no such scene is registered", name));
-        operation.Finish(true);
-        return operation;
-    }
-    if (GetScene(name)) {
-        Log::Error(fmt::format("cannot load the scene \"{}\": it is already loaded", name));
-        operation.Finish(true);
-        return operation;
-    }
+    if (builder == _builders.end())
+        return Refused(fmt::format("cannot load the scene \"{}\": no such scene is registered", name));
+    if (GetScene(name))
+        return Refused(fmt::format("cannot load the scene \"{}\": it is already loaded", name));
     Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(std::string(name)));
     if (!_active) _active = &scene;
     bool built = true;
@@ -75,18 +76,14 @@ SceneOperation SceneManager::LoadSceneAdditive(std::string_view name) {
         if (!built) DestroyRoots(scene);
     }
     if (!built) RemoveScene(scene);
+    SceneOperation operation;
     operation.Finish(!built);
     return operation;
 }
 
 SceneOperation SceneManager::UnloadScene(std::string_view name) {
     Scene* scene = GetScene(name);
-    if (!scene) {
-        Log::Error(fmt::format("cannot unload the scene \"{}\": it is not loaded", name));
-        SceneOperation failed;
-        failed.Finish(true);
-        return failed;
-    }
+    if (!scene) return Refused(fmt::format("cannot unload the scene \"{}\": it is not loaded", name));
     if (!scene->_unload) scene->_unload.emplace();
     return *scene->_unload;
 }
