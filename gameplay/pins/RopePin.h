@@ -9,7 +9,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Ref.h"
 #include "platform/world/MeshRendererComponent.h"
-#include "platform/world/ParticleEffectComponent.h"
+#include "platform/render/ParticleEffectComponent.h"
 #include "platform/world/RopeColliderComponent.h"
 
 #include <functional>
