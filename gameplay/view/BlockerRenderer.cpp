@@ -2,8 +2,6 @@
 
 #include "gameplay/view/BlockerAnimations.h"
 #include "gameplay/view/BoardMeshes.h"
-#include "gameplay/view/FigureOutlines.h"
-#include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/AnimatorComponent.h"
 #include "platform/render/Camera.h"
@@ -12,14 +10,13 @@
 #include "platform/scene/GameObject.h"
 
 namespace {
-const pr::Color kDoor = pr::Color::FromBytes(150, 158, 176);
-const pr::Color kDoorOutline = pr::Color::FromBytes(40, 44, 58);
-constexpr float kOutlineWidth = 0.012f;
-/// How far a door slides, in radii, when fully open.
+/// How far a door slides, in door widths, when fully open.
 constexpr float kSlide = 1.1f;
 /// Openness from which the doors fade out.
 constexpr float kFadeFrom = 0.5f;
 } // namespace
+
+BlockerRenderer::BlockerRenderer() : _doors{BoardMeshes::BlockerDoor(-1), BoardMeshes::BlockerDoor(1)} {}
 
 float BlockerRenderer::Openness() const {
     const auto* animator = GetGameObject().GetComponent<pr::AnimatorComponent>();
@@ -32,14 +29,16 @@ void BlockerRenderer::Render(pr::RenderContext& context) {
     if (alpha <= 0) return;
     const pr::Transform& transform = GetTransform();
     float ppu = context.camera.PixelsPerUnitAt(context.camera.DepthOf(transform.Position()));
-    pr::ShadeStyle style = pr::ShadeStyle::Shaded(kDoor.WithAlpha(alpha), 0.35f, 0.4f)
-                               .WithOutline(kDoorOutline.WithAlpha(alpha), kOutlineWidth * ppu);
-    for (float side : {-1.0f, 1.0f}) {
-        FigureOutlines::HalfDisc(_radius, side, _door);
+    for (const pr::FlatMeshPart& door : _doors) {
+        float side = &door == &_doors[0] ? -1.0f : 1.0f;
+        float slide = side * open * kSlide * BoardMeshes::SlotRadius;
         _points.clear();
-        for (pr::Vector2 p : _door)
-            _points.push_back(transform.TransformPoint(
-                {p.x + side * open * kSlide * _radius, BoardMeshes::BlockerHeight, p.y}));
+        for (pr::Vector2 p : door.outline)
+            _points.push_back(transform.TransformPoint({p.x + slide, door.height, p.y}));
+        pr::ShadeStyle style =
+            pr::ShadeStyle::Shaded(door.color.WithAlpha(door.color.a * alpha), door.highlight, door.shade)
+                .WithOutline(door.outlineColor.WithAlpha(door.outlineColor.a * alpha),
+                             door.outlineWidth * ppu);
         context.painter.Shape(_points, style, DepthBias());
     }
 }

@@ -30,6 +30,13 @@ const pr::Color kPinFigure = pr::Color::FromBytes(248, 248, 252);
 const pr::Color kPinFigureLocked = pr::Color::FromBytes(60, 62, 72);
 const pr::Color kStaticPin = pr::Color::FromBytes(120, 126, 140);
 const pr::Color kDarkOutline = pr::Color::FromBytes(20, 20, 30, 200);
+const pr::Color kDoor = pr::Color::FromBytes(150, 158, 176);
+const pr::Color kMeadow = pr::Color::FromBytes(104, 159, 56);
+const pr::Color kMeadowLight = pr::Color::FromBytes(139, 195, 74);
+const pr::Color kMeadowDark = pr::Color::FromBytes(85, 139, 47);
+// The backdrop reaches past the view of any level camera.
+constexpr float kBackdropHalfWidth = 8;
+constexpr float kBackdropHalfDepth = 12;
 
 pr::FlatMeshPart Part(std::string_view figure, float radius, float height, const pr::Color& color) {
     pr::FlatMeshPart part;
@@ -72,6 +79,33 @@ void AddBodies() {
                          0.4f, 0.5f))});
 }
 
+void AddBlocker() { Add(BoardMeshes::Blocker, {BoardMeshes::BlockerDoor(-1), BoardMeshes::BlockerDoor(1)}); }
+
+pr::FlatMeshPart Rect(float halfWidth, float halfDepth, float height, const pr::Color& color) {
+    pr::FlatMeshPart part;
+    part.outline = {
+        {-halfWidth, -halfDepth}, {halfWidth, -halfDepth}, {halfWidth, halfDepth}, {-halfWidth, halfDepth}};
+    part.height = height;
+    part.color = color;
+    part.tinted = false;
+    return part;
+}
+
+pr::FlatMeshPart Patch(pr::Vector2 at, float radius, const pr::Color& color) {
+    pr::FlatMeshPart part = Part("circle", radius, 0.001f, color);
+    for (pr::Vector2& p : part.outline)
+        p += at;
+    return part;
+}
+
+/// A meadow: grass with lighter and darker patches round a light clearing where the board lies.
+void AddMeadow() {
+    Add(BoardMeshes::MeadowBackground,
+        {Rect(kBackdropHalfWidth, kBackdropHalfDepth, 0, kMeadow), Patch({-1.6f, 2.4f}, 0.9f, kMeadowDark),
+         Patch({1.8f, -2.2f}, 1.1f, kMeadowDark), Patch({1.5f, 2.9f}, 0.7f, kMeadowLight),
+         Patch({-1.9f, -2.8f}, 0.8f, kMeadowLight), Shaded(Patch({0, 0}, 1.9f, kMeadowLight), 0.25f, 0.2f)});
+}
+
 void AddSlotMeshes(const GameElementsFigureData& figure) {
     const std::string& name = figure.Name;
     const SlotFiguresData& slot = figure.SlotData;
@@ -107,8 +141,19 @@ void AddPinMeshes(const GameElementsFigureData& figure) {
 
 } // namespace
 
+pr::FlatMeshPart BoardMeshes::BlockerDoor(float side) {
+    pr::FlatMeshPart door;
+    FigureOutlines::HalfDisc(SlotRadius * 0.95f, side, door.outline);
+    door.height = BlockerHeight;
+    door.color = kDoor;
+    door.tinted = false;
+    return Outlined(Shaded(door, 0.35f, 0.4f));
+}
+
 void BoardMeshes::Register(const std::vector<GameElementsFigureData>& figures) {
     AddBodies();
+    AddBlocker();
+    AddMeadow();
     for (const GameElementsFigureData& figure : figures) {
         AddSlotMeshes(figure);
         AddPinMeshes(figure);

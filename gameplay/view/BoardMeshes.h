@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/levels/ColorSchemesSettings.h"
+#include "platform/render/FlatMesh.h"
 
 #include <string_view>
 #include <vector>
@@ -10,10 +11,14 @@
 /// layers apart for a camera looking down: slot marks, shadows, ropes, pin heads, blockers.
 class BoardMeshes {
 public:
-    static constexpr std::string_view SlotBody = "slot_body";
+    static constexpr std::string_view SlotBody = "slot_base";
     /// Tinted by the pin material, the rope's colour.
     static constexpr std::string_view PinBody = "pin_body";
     static constexpr std::string_view StaticPinBody = "pin_static_body";
+    /// Closed doors, for a blocker drawn as a plain mesh (BlockerRenderer animates them).
+    static constexpr std::string_view Blocker = "blocker";
+    /// The backdrops levels name.
+    static constexpr std::string_view MeadowBackground = "background_meadow";
 
     /// Where the shadows of lifted pins fall: above the slot marks, below the ropes.
     static constexpr float ShadowHeight = 0.01f;
@@ -26,4 +31,6 @@ public:
     /// Adds (or replaces) the bodies and every mesh the figures name; a figure's shape comes
     /// from its name (FigureOutlines).
     static void Register(const std::vector<GameElementsFigureData>& figures);
+    /// One closed door of the blocker: the half on the side of `side` (+1: +x, -1: -x).
+    static pr::FlatMeshPart BlockerDoor(float side);
 };

@@ -15,7 +15,6 @@ namespace {
 const pr::Vector3 kLight{0.35f, -1, -0.45f};
 const pr::Color kPinShadow{0, 0, 0, 0.32f};
 constexpr float kPinShadowSoftness = 0.04f;
-constexpr float kBlockerRadius = BoardMeshes::SlotRadius * 0.95f;
 
 pr::GameObject& Child(pr::Transform& parent, std::string name) {
     pr::GameObject& child = pr::GameObject::Create(std::move(name), &parent);
@@ -85,7 +84,7 @@ PinView BoardViewBuilder::AddPinView(pr::Transform& pin, const GameElementsFigur
 
 pr::Ref<pr::AnimatorComponent> BoardViewBuilder::AddBlockerView(pr::Transform& parent) {
     pr::GameObject& blocker = Child(parent, "Blocker");
-    blocker.AddComponent<BlockerRenderer>(kBlockerRadius);
+    blocker.AddComponent<BlockerRenderer>();
     auto& animator = blocker.AddComponent<pr::AnimatorComponent>(BlockerAnimations::Controller());
     // At the end of opening: a blocker nobody has closed shows nothing.
     animator.Play(BlockerAnimations::FullOpen, 1);

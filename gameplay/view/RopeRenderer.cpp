@@ -2,10 +2,7 @@
 
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/Camera.h"
-#include "platform/render/IRopePathSource.h"
 #include "platform/render/WorldPainter.h"
-#include "platform/scene/GameObject.h"
 
 #include <cmath>
 #include <vector>
@@ -34,7 +31,7 @@ float RopeRenderer::OutlinePulse() const {
     return 0.5f - 0.5f * std::cos(2 * pr::Mathf::Pi * static_cast<float>(phase));
 }
 
-pr::ShadeStyle RopeRenderer::CurrentStyle(float pixelsPerUnit) const {
+pr::ShadeStyle RopeRenderer::StyleOf(float pixelsPerUnit) const {
     const pr::Material* material = DrawMaterial();
     pr::Color color = material ? material->GetColor() : pr::Color::White();
     pr::ShadeStyle style = pr::ShadeStyle::Shaded(color, kHighlight, kShade);
@@ -49,14 +46,7 @@ pr::ShadeStyle RopeRenderer::CurrentStyle(float pixelsPerUnit) const {
     return style.WithOutline(outline, width * pixelsPerUnit);
 }
 
-void RopeRenderer::Render(pr::RenderContext& context) {
-    auto* source = GetGameObject().GetComponent<pr::IRopePathSource>();
-    if (!source) return;
-    const std::vector<pr::Vector3>& points = source->PathPoints();
-    if (points.size() < 2) return;
-    float width = 2 * source->Radius();
+void RopeRenderer::RenderUnder(pr::RenderContext& context, const std::vector<pr::Vector3>& points,
+                               float width) {
     context.painter.RibbonShadow(points, width, kShadowOffset, kShadow);
-    const pr::Vector3& middle = points[points.size() / 2];
-    float pixelsPerUnit = context.camera.PixelsPerUnitAt(context.camera.DepthOf(middle));
-    context.painter.Ribbon(points, width, CurrentStyle(pixelsPerUnit), DepthBias());
 }

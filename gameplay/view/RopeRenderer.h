@@ -1,18 +1,19 @@
 #pragma once
 
 #include "platform/math/Color.h"
-#include "platform/render/RendererComponent.h"
 #include "platform/render/ShadeStyle.h"
+#include "platform/world/RopeRendererComponent.h"
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
-/// Draws a rope as a smooth shaded ribbon along the path of the IRopePathSource on its object,
-/// as wide as the rope, in its material's colour with a dark outline and a soft shadow. The
-/// material's float "_RopeLimitFactor" (0 to 1) tints it towards "_LimitColor" as the rope
-/// nears its stretch limit; the keyword "_BOUNCE_OUTLINE" makes the outline pulse bright and wide.
-/// The material is the colour scheme's rope material, shared by the ropes of one colour.
-class RopeRenderer : public pr::RendererComponent {
+/// The board's rope: a smooth shaded ribbon along the rope's particles in its material's colour,
+/// with a dark outline and a soft shadow on the board. The material's float "_RopeLimitFactor"
+/// (0 to 1) tints it towards "_LimitColor" as the rope nears its stretch limit; the keyword
+/// "_BOUNCE_OUTLINE" makes the outline pulse bright and wide. The material is the colour scheme's
+/// rope material, shared by the ropes of one colour, so both show on all of them.
+class RopeRenderer : public pr::RopeRendererComponent {
 public:
     static constexpr std::string_view LimitFactorProperty = "_RopeLimitFactor";
     static constexpr std::string_view LimitColorProperty = "_LimitColor";
@@ -23,12 +24,12 @@ public:
     static constexpr float OutlinePulsePeriod = 0.8f;
 
     explicit RopeRenderer(std::shared_ptr<pr::Material> material = nullptr)
-        : pr::RendererComponent(std::move(material)) {}
+        : pr::RopeRendererComponent(std::move(material)) {}
 
-    /// The look at this moment for a rope `pixelsPerUnit` pixels per world unit away.
-    pr::ShadeStyle CurrentStyle(float pixelsPerUnit) const;
-
-    void Render(pr::RenderContext& context) override;
+protected:
+    pr::ShadeStyle StyleOf(float pixelsPerUnit) const override;
+    void RenderUnder(pr::RenderContext& context, const std::vector<pr::Vector3>& points,
+                     float width) override;
 
 private:
     /// 0 to 1 through the outline pulse while the keyword is on, else 0.

@@ -20,7 +20,8 @@ TEST_F(BoardViewTest, EveryMeshTheColourSchemesNameIsKnown) {
              {f.PinData.UsualMesh, f.PinData.LockedMesh, f.SlotData.Available, f.SlotData.StartPinHighlight,
               f.SlotData.Locked, f.SlotData.Selected, f.SlotData.SelectedWhenBlocked})
             EXPECT_NE(pr::MeshLibrary::Find(name), nullptr) << name;
-    for (std::string_view body : {BoardMeshes::SlotBody, BoardMeshes::PinBody, BoardMeshes::StaticPinBody})
+    for (std::string_view body : {BoardMeshes::SlotBody, BoardMeshes::PinBody, BoardMeshes::StaticPinBody,
+                                  BoardMeshes::Blocker, BoardMeshes::MeadowBackground})
         EXPECT_NE(pr::MeshLibrary::Find(body), nullptr) << body;
 }
 

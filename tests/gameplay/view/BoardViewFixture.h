@@ -3,8 +3,10 @@
 #include "gameplay/levels/ColorSchemesSettings.h"
 #include "gameplay/levels/ColorSchemesSettingsReader.h"
 #include "gameplay/view/BoardMeshes.h"
-#include "platform/render/IRopePathSource.h"
+#include "platform/ropes/ScriptedRopeSolver.h"
 #include "platform/scene/GameObject.h"
+#include "platform/world/RopeActorComponent.h"
+#include "platform/world/RopeSolverComponent.h"
 #include "tests/gameplay/levels/TestLevels.h"
 #include "tests/platform/render/SceneRenderFixture.h"
 
@@ -14,20 +16,6 @@
 #include <vector>
 
 namespace view_tests {
-
-/// A rope path given by the test.
-class FixedRopePath : public pr::Component, public pr::IRopePathSource {
-public:
-    FixedRopePath(std::vector<pr::Vector3> points, float radius)
-        : _points(std::move(points)), _radius(radius) {}
-    const std::vector<pr::Vector3>& PathPoints() override { return _points; }
-    float Radius() const override { return _radius; }
-    void SetPoints(std::vector<pr::Vector3> points) { _points = std::move(points); }
-
-private:
-    std::vector<pr::Vector3> _points;
-    float _radius;
-};
 
 /// The scene render fixture with the camera 2 units above the board, where a slot is some 50
 /// pixels across, and the board's meshes of the shipped colour schemes registered.
@@ -50,6 +38,19 @@ protected:
         return settings.GameElementsFigures.front();
     }
 
+    /// A rope along `path` in a solver that keeps its particles where they were laid.
+    pr::GameObject& RopeAlong(std::vector<pr::Vector3> path, float radius) {
+        if (!ropeSolver)
+            ropeSolver = &pr::GameObject::Create("Ropes").AddComponent<pr::RopeSolverComponent>(
+                std::make_unique<pr::ScriptedRopeSolver>());
+        pr::GameObject& rope = pr::GameObject::Create("Rope", &ropeSolver->GetTransform());
+        pr::RopeDesc desc;
+        desc.path = std::move(path);
+        desc.radius = desc.spacing = radius;
+        rope.AddComponent<pr::RopeActorComponent>(desc);
+        return rope;
+    }
+
     /// Pixels per world unit at a height on the board.
     float PixelsPerUnit(float height = 0) {
         return camera->GetCamera().PixelsPerUnitAt(kCameraHeight - height);
@@ -57,6 +58,7 @@ protected:
     static float Brightness(const pr::Color& c) { return c.r + c.g + c.b; }
 
     ColorSchemesSettings settings;
+    pr::RopeSolverComponent* ropeSolver = nullptr;
 };
 
 } // namespace view_tests

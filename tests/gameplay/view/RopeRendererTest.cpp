@@ -23,10 +23,7 @@ protected:
     RopeRendererTest() : material(std::make_shared<pr::Material>("rope_blue", kBlue)) {}
 
     RopeRenderer& Rope(float z, std::shared_ptr<pr::Material> ropeMaterial) {
-        pr::GameObject& object = pr::GameObject::Create("Rope");
-        object.AddComponent<FixedRopePath>(
-            std::vector<pr::Vector3>{{-0.6f, kRopeHeight, z}, {0, kRopeHeight, z}, {0.6f, kRopeHeight, z}},
-            kRopeRadius);
+        pr::GameObject& object = RopeAlong({{-0.6f, kRopeHeight, z}, {0.6f, kRopeHeight, z}}, kRopeRadius);
         return object.AddComponent<RopeRenderer>(std::move(ropeMaterial));
     }
     /// The rope's middle, and a point `pixels` above its centre line on the screen.
@@ -115,12 +112,15 @@ TEST_F(RopeRendererTest, BounceOutlinePulsesBrightAndBackWhileItsKeywordIsOn) {
     EXPECT_LT(outlineAt(RopeRenderer::OutlinePulsePeriod * 2.5), 1.0f);
 }
 
-TEST_F(RopeRendererTest, RopeWithoutAPathShowsNothing) {
-    RopeRenderer& rope = Rope(0, material);
-    rope.GetGameObject().GetComponent<FixedRopePath>()->SetPoints({{0, kRopeHeight, 0}});
-    pr::GameObject::Create("Loose").AddComponent<RopeRenderer>(material);
+TEST_F(RopeRendererTest, RendererWithoutARopeInASolverShowsNothing) {
+    pr::GameObject::Create("No rope").AddComponent<RopeRenderer>(material);
+    RopeRenderer& torn = Rope(0.3f, material);
     Frame();
     EXPECT_TRUE(ColorNear(Centre(), kBackground));
+    EXPECT_FALSE(ColorNear(Centre(0.3f), kBackground));
+    pr::DestroyImmediate(*torn.GetGameObject().GetComponent<pr::RopeActorComponent>());
+    Frame();
+    EXPECT_TRUE(ColorNear(Centre(0.3f), kBackground));
 }
 
 } // namespace
