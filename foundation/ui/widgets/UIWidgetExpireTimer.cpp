@@ -20,7 +20,8 @@ std::string UIWidgetExpireTimer::FormatHoursMinutesSeconds(pr::Ticks span) {
     using namespace std::chrono;
     std::int64_t totalSeconds = duration_cast<seconds>(span).count();
     if (totalSeconds < 0) totalSeconds = -totalSeconds;
-    return fmt::format("{}:{:02}:{:02}", totalSeconds / 3'600 % 24, totalSeconds / 60 % 60, totalSeconds % 60);
+    return fmt::format("{}:{:02}:{:02}", totalSeconds / 3'600 % 24, totalSeconds / 60 % 60,
+                       totalSeconds % 60);
 }
 
 void UIWidgetExpireTimer::OnEnable() {

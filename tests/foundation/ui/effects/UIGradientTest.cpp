@@ -2,7 +2,7 @@
 #include "foundation/ui/effects/SetDirty.h"
 #include "foundation/ui/effects/UIGradientUtils.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/UIImage.h"
 #include "tests/support/UIFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
 
     pr::Canvas& canvas = MakeCanvas("canvas");
     pr::GameObject& object = MakeRect("quad", canvas.GetTransform(), {0, 0, 200, 100}).GetGameObject();
-    pr::Image& image = object.AddComponent<pr::Image>();
+    pr::UIImage& image = object.AddComponent<pr::UIImage>();
     UIGradient& gradient = object.AddComponent<UIGradient>();
 };
 

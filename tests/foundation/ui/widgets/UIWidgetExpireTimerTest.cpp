@@ -38,7 +38,8 @@ protected:
         widget.SetTextExpireIn(&text);
         widget.SetLocalizationConfig({"time_unit_days", "time_unit_hours", "time_unit_minutes"});
         Interface().GetLocalization().LoadFromJson(
-            "en", R"({"time_unit_days": "d", "time_unit_hours": "h", "time_unit_minutes": "m"})", "test texts");
+            "en", R"({"time_unit_days": "d", "time_unit_hours": "h", "time_unit_minutes": "m"})",
+            "test texts");
     }
     void Enable(FakeProvider* with) {
         widget.provider = with;
@@ -82,12 +83,8 @@ TEST_F(UIWidgetExpireTimerTest, TextForms) {
         const char* expected;
     };
     const Case cases[] = {
-        {5min + 3s, false, "0:05:03"},
-        {24h + 2h, false, "2:00:00"},
-        {-(5min + 3s), false, "0:05:03"},
-        {24h + 5h + 7min, true, "1d5h"},
-        {2h + 3min, true, "2h3m"},
-        {4min + 9s, true, "04:09"},
+        {5min + 3s, false, "0:05:03"},   {24h + 2h, false, "2:00:00"}, {-(5min + 3s), false, "0:05:03"},
+        {24h + 5h + 7min, true, "1d5h"}, {2h + 3min, true, "2h3m"},    {4min + 9s, true, "04:09"},
     };
     Enable(&provider);
     for (const Case& c : cases) {
