@@ -1,8 +1,23 @@
-#include "platform/log/Log.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
 
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
-int main(int, char**) {
-    pr::Log::Info("pinropes starting");
-    return 0;
+int main(int argc, char** argv) {
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    auto parsed = pr::CommandLine::Parse(arguments);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "pinropes: " << *error << "\n" << pr::CommandLine::Usage("pinropes");
+        return 2;
+    }
+    const auto& options = std::get<pr::CommandLineOptions>(parsed);
+    if (options.help) {
+        std::cout << pr::CommandLine::Usage("pinropes");
+        return 0;
+    }
+    return pr::Application::Run(options);
 }

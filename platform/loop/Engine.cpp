@@ -41,6 +41,7 @@ void Engine::RunFrame() {
         return;
     }
     AdvanceTime(_pacer.WaitForNextFrame());
+    _mainThread.Drain();
     _hooks.Run(FrameHook::InputPoll);
     RunFixedSteps();
     RunUpdates();
@@ -100,15 +101,18 @@ void Engine::RunUpdates() {
     lifecycle.RunStarts();
     lifecycle.RunUpdate();
     _tasks.RunUpdate();
-    _tweens.Update(UpdateType::Normal, FrameTiming::ToSeconds(_time.deltaUnits),
-                   FrameTiming::ToSeconds(_time.unscaledDeltaUnits));
+    UpdateFrameTweens(UpdateType::Normal);
 }
 
 void Engine::RunLateUpdates() {
     _scenes.GetLifecycle().RunLateUpdate();
-    _tweens.Update(UpdateType::Late, FrameTiming::ToSeconds(_time.deltaUnits),
-                   FrameTiming::ToSeconds(_time.unscaledDeltaUnits));
+    UpdateFrameTweens(UpdateType::Late);
     _hooks.Run(FrameHook::AfterUpdate);
+}
+
+void Engine::UpdateFrameTweens(UpdateType type) {
+    _tweens.Update(type, FrameTiming::ToSeconds(_time.deltaUnits),
+                   FrameTiming::ToSeconds(_time.unscaledDeltaUnits));
 }
 
 void Engine::RunEndOfFrame() {

@@ -6,6 +6,7 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "platform/threading/MainThreadQueue.h"
 #include "platform/tween/TweenManager.h"
 
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
     FrameHooks& Hooks() { return _hooks; }
     SceneManager& Scenes() { return _scenes; }
     TaskScheduler& Tasks() { return _tasks; }
+    /// Callbacks posted from other threads run here, at the start of the next frame.
+    MainThreadQueue& MainThread() { return _mainThread; }
     TweenManager& Tweens() { return _tweens; }
     const IClock& Clock() const { return _clock; }
     const TimeState& TimeNow() const { return _time; }
@@ -60,6 +63,7 @@ private:
     void RunFixedStep();
     void RunUpdates();
     void RunLateUpdates();
+    void UpdateFrameTweens(UpdateType type);
     void RunEndOfFrame();
 
     IClock& _clock;
@@ -68,6 +72,7 @@ private:
     FrameHooks _hooks;
     SceneManager _scenes;
     TaskScheduler _tasks;
+    MainThreadQueue _mainThread;
     TweenManager _tweens;
     bool _quitRequested = false;
     bool _shutDown = false;

@@ -157,6 +157,7 @@ void RopeActor::Shrink(float delta, ParticleArrays& particles, const std::functi
         e = forward ? ElementStartingAt(cursor) : ElementEndingAt(cursor);
     }
     if (e < 0) return;
+    bool turned = false;
     _elements[e].restLength += delta;
     while (_elements[e].restLength < kMinElementRest) {
         // Absorb the particle on the far side of the cursor element into it.
@@ -166,8 +167,16 @@ void RopeActor::Shrink(float delta, ParticleArrays& particles, const std::functi
                                : _elements[neighbourElement].particle2 == _elements[e].particle1);
         int absorbed = forward ? _elements[e].particle2 : _elements[e].particle1;
         if (!linked || (isPinned && isPinned(absorbed))) {
+            // This side is used up: what is left to take comes from the other side of the cursor.
+            float deficit = kMinElementRest - _elements[e].restLength;
             _elements[e].restLength = kMinElementRest;
-            return;
+            int other = forward ? ElementEndingAt(cursor) : ElementStartingAt(cursor);
+            if (turned || other < 0) return;
+            turned = true;
+            forward = !forward;
+            e = other;
+            _elements[e].restLength -= deficit;
+            continue;
         }
         const StructuralElement& n = _elements[neighbourElement];
         float combined = _elements[e].restLength + n.restLength;

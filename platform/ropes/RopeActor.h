@@ -38,8 +38,9 @@ public:
     void QueueLengthChange(float delta) { _pendingLengthChange += delta; }
     float PendingLengthChange() const { return _pendingLengthChange; }
     /// Applies the queued change at the cursor: the element beside the cursor particle grows or
-    /// shrinks, splitting off or absorbing particles one spacing at a time. Particles for which
-    /// `isPinned` holds, and the rope's two ends, are never removed. True when the particle list changed.
+    /// shrinks, splitting off or absorbing particles one spacing at a time; a shrink that uses up
+    /// its side goes on at the other side. Particles for which `isPinned` holds, and the rope's
+    /// two ends, are never removed. True when the particle list changed.
     bool ApplyPendingLengthChange(ParticleArrays& particles, int slot,
                                   const std::function<bool(int)>& isPinned);
 

@@ -13,6 +13,14 @@ namespace pr {
 namespace {
 SceneManager* g_current = nullptr;
 
+/// An operation that is over before it began, with the reason in the log.
+SceneOperation Refused(const std::string& reason) {
+    Log::Error(reason);
+    SceneOperation refused;
+    refused.Finish(true);
+    return refused;
+}
+
 bool VisitSubtree(GameObject& object, const std::function<bool(GameObject&)>& visit) {
     if (!object.ActiveInHierarchy()) return false;
     if (visit(object)) return true;
@@ -47,18 +55,11 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
 bool SceneManager::IsSceneRegistered(std::string_view name) const { return _builders.contains(name); }
 
 SceneOperation SceneManager::LoadSceneAdditive(std::string_view name) {
-    SceneOperation operation;
     auto builder = _builders.find(name);
-    if (builder == _builders.end()) {
-        Log::Error(fmt::format("cannot load the scene \"{}\": no such scene is registered", name));
-        operation.Finish(true);
-        return operation;
-    }
-    if (GetScene(name)) {
-        Log::Error(fmt::format("cannot load the scene \"{}\": it is already loaded", name));
-        operation.Finish(true);
-        return operation;
-    }
+    if (builder == _builders.end())
+        return Refused(fmt::format("cannot load the scene \"{}\": no such scene is registered", name));
+    if (GetScene(name))
+        return Refused(fmt::format("cannot load the scene \"{}\": it is already loaded", name));
     Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(std::string(name)));
     if (!_active) _active = &scene;
     bool built = true;
@@ -75,18 +76,14 @@ SceneOperation SceneManager::LoadSceneAdditive(std::string_view name) {
         if (!built) DestroyRoots(scene);
     }
     if (!built) RemoveScene(scene);
+    SceneOperation operation;
     operation.Finish(!built);
     return operation;
 }
 
 SceneOperation SceneManager::UnloadScene(std::string_view name) {
     Scene* scene = GetScene(name);
-    if (!scene) {
-        Log::Error(fmt::format("cannot unload the scene \"{}\": it is not loaded", name));
-        SceneOperation failed;
-        failed.Finish(true);
-        return failed;
-    }
+    if (!scene) return Refused(fmt::format("cannot unload the scene \"{}\": it is not loaded", name));
     if (!scene->_unload) scene->_unload.emplace();
     return *scene->_unload;
 }
@@ -114,9 +111,26 @@ Scene& SceneManager::SceneForNewObjects() {
 }
 
 void SceneManager::VisitActiveObjects(const std::function<bool(GameObject&)>& visit) const {
+    auto visitScene = [&visit](const Scene& scene) {
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+            if (VisitSubtree(scene.GetRoot(i), visit)) return true;
+        return false;
+    };
     for (const auto& scene : _scenes)
-        for (size_t i = 0; i < scene->RootCount(); ++i)
-            if (VisitSubtree(scene->GetRoot(i), visit)) return;
+        if (visitScene(*scene)) return;
+    if (_persistent) visitScene(*_persistent);
+}
+
+void SceneManager::MoveToPersistentScene(GameObject& root) {
+    if (root.Parent()) {
+        Log::Error(fmt::format("only a root object can outlive its scene; \"{}\" has a parent", root.Name()));
+        return;
+    }
+    if (!_persistent) _persistent = std::make_unique<Scene>(kPersistentSceneName);
+    if (root.GetScene() == _persistent.get()) return;
+    std::unique_ptr<GameObject> owned = root.DetachFromOwner();
+    root.SetSceneRecursive(_persistent.get());
+    _persistent->_roots.push_back(std::move(owned));
 }
 
 void SceneManager::EndOfFrame() {
@@ -167,7 +181,13 @@ void SceneManager::UnloadAll() {
     // that, and a tear-down that keeps refilling itself is cut off rather than looping forever.
     constexpr int kMaxRounds = 16;
     for (int round = 0; round < kMaxRounds; ++round) {
-        if (_scenes.empty() && _lifecycle.PendingDestroyCount() == 0) return;
+        if (_scenes.empty() && _lifecycle.PendingDestroyCount() == 0) {
+            // The objects that outlive scene changes go last.
+            if (!_persistent) return;
+            DestroyRoots(*_persistent);
+            if (_persistent->RootCount() == 0 && _lifecycle.PendingDestroyCount() == 0) _persistent.reset();
+            continue;
+        }
         for (const auto& scene : _scenes)
             if (!scene->_unload) scene->_unload.emplace();
         _lifecycle.FlushDestroys();
@@ -175,6 +195,7 @@ void SceneManager::UnloadAll() {
     }
     Log::Error("tear-down kept making new objects; the rest is freed without destroy calls");
     _scenes.clear();
+    _persistent.reset();
     _active = nullptr;
 }
 

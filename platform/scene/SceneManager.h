@@ -24,6 +24,8 @@ using SceneBuilder = std::function<void(Scene& scene)>;
 /// One exists at a time (the engine's); game objects reach it through Current().
 class SceneManager {
 public:
+    static constexpr const char* kPersistentSceneName = "Persistent";
+
     SceneManager();
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
@@ -47,6 +49,12 @@ public:
     Scene& GetSceneAt(size_t index) const { return *_scenes.at(index); }
     Scene* ActiveScene() const { return _active; }
     bool SetActiveScene(std::string_view name);
+    /// Moves a root object into the scene that no unload touches; it goes only at shutdown.
+    /// Refused (with an error) for an object that is not a root.
+    void MoveToPersistentScene(GameObject& root);
+    /// The scene of persistent objects, or null while there is none. Not counted among the loaded
+    /// scenes, but searched like them.
+    Scene* PersistentScene() const { return _persistent.get(); }
 
     /// The first T on an object active in the hierarchy, scenes in load order, roots in order,
     /// depth first; null when none.
@@ -74,6 +82,7 @@ private:
     TemplateRegistry _templates;
     std::map<std::string, SceneBuilder, std::less<>> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _persistent;
     std::vector<Scene*> _building;
     Scene* _active = nullptr;
 };

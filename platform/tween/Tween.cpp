@@ -68,10 +68,11 @@ void Tween::Goto(double position) {
     double full = FullDuration();
     _position = std::clamp(position, 0.0, full);
     double t = _position - _delay;
-    if (t < 0) {
+    if (t < -kTimeSlack) {
         if (_started) Rewind();
         return;
     }
+    t = std::max(t, 0.0);
     if (!_started) {
         _started = true;
         Startup();

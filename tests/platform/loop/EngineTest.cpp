@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,23 @@ TEST_F(EngineLoop, HookRemovedWhileRunningDoesNotRunAgain) {
     });
     RunFrames(3);
     EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+} // namespace pr
+
+namespace pr {
+namespace {
+
+TEST_F(EngineLoop, CallbackPostedFromAnotherThreadRunsOnTheNextFrameBeforeInput) {
+    std::vector<std::string> order;
+    auto inputHook = GetEngine().Hooks().Add(FrameHook::InputPoll, [&] { order.push_back("input"); });
+    std::thread poster([&] { GetEngine().MainThread().Post([&] { order.push_back("posted"); }); });
+    poster.join();
+    EXPECT_TRUE(order.empty());
+    RunFrames(1);
+    EXPECT_THAT(order, ::testing::ElementsAre("posted", "input"));
+    GetEngine().Hooks().Remove(inputHook);
 }
 
 } // namespace

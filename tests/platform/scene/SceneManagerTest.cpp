@@ -123,6 +123,28 @@ TEST_F(ScenesTest, NewObjectsGoToTheSceneBeingBuiltThenToTheActiveOne) {
     EXPECT_EQ(GameObject::Create("loose").GetScene()->Name(), "Economics");
 }
 
+TEST_F(ScenesTest, PersistentObjectOutlivesItsSceneAndGoesLastAtShutdown) {
+    LogCapture capture;
+    Scenes().LoadSceneAdditive("Economics");
+    GameObject& app = Scenes().GetScene("Economics")->GetRoot(0);
+    Scenes().MoveToPersistentScene(app);
+    Scenes().MoveToPersistentScene(app);
+    Scenes().LoadSceneAdditive("Game");
+    Scenes().MoveToPersistentScene(
+        Scenes().GetScene("Game")->GetRoot(0).GetTransform().GetChild(0).GetGameObject());
+    EXPECT_TRUE(capture.Contains("only a root object", LogLevel::Error));
+
+    Scenes().UnloadScene("Economics");
+    RunFrames(1);
+    EXPECT_EQ(Scenes().GetScene("Economics"), nullptr);
+    EXPECT_EQ(Scenes().FindObjectOfType<Marker>()->label, "economics");
+    EXPECT_EQ(app.GetScene(), Scenes().PersistentScene());
+    log.Take();
+    GetEngine().Shutdown();
+    EXPECT_THAT(log.Take(),
+                ElementsAre("level.OnDisable", "level.OnDestroy", "app.OnDisable", "app.OnDestroy"));
+}
+
 TEST_F(ScenesTest, FailingBuilderLeavesNothingBehind) {
     LogCapture capture;
     Scenes().RegisterScene("Broken", [this](Scene&) {

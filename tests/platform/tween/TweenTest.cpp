@@ -48,6 +48,21 @@ TEST_F(TweenTest, ReachesItsEndExactlyAndCompletesOnce) {
     EXPECT_EQ(GetEngine().Tweens().ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, DelayedTweenReadsItsStartWhenTheDelayEnds) {
+    float value = 0;
+    TweenHandle tween = Linear(&value, 1, 0.05f).SetDelay(0.05f);
+    RunFrames(2);
+    EXPECT_EQ(value, 0);
+    // Something else moves the value while the tween waits; the tween starts from there.
+    value = 0.5f;
+    RunFrames(2);
+    EXPECT_NEAR(value, 0.5f + 0.5f / 3, 1e-4f);
+    RunFrames(2);
+    EXPECT_EQ(value, 1);
+    EXPECT_TRUE(tween.IsComplete());
+    EXPECT_EQ(Time::FrameCount(), 6);
+}
+
 TEST_F(TweenTest, DefaultEaseAppliesWhenNoneIsSet) {
     float value = 0;
     Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.1f);
