@@ -27,11 +27,16 @@ std::string ParseFrames(CommandLineOptions& options, std::string_view text) {
     return {};
 }
 
-std::string ParseFolder(std::optional<std::filesystem::path>& target, std::string_view option,
-                        std::string_view text) {
-    if (text.empty()) return fmt::format("{} needs a folder", option);
+std::string ParsePath(std::optional<std::filesystem::path>& target, std::string_view option,
+                      std::string_view what, std::string_view text) {
+    if (text.empty()) return fmt::format("{} needs a {}", option, what);
     target = std::filesystem::path(text);
     return {};
+}
+
+std::string ParseFolder(std::optional<std::filesystem::path>& target, std::string_view option,
+                        std::string_view text) {
+    return ParsePath(target, option, "folder", text);
 }
 
 const std::vector<OptionSpec>& Specs() {
@@ -52,6 +57,10 @@ const std::vector<OptionSpec>& Specs() {
         {"--config-dir", true,
          [](CommandLineOptions& o, std::string_view v) {
              return ParseFolder(o.configDir, "--config-dir", v);
+         }},
+        {"--screenshot", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             return ParsePath(o.screenshot, "--screenshot", "file", v);
          }},
     };
     return specs;
@@ -92,6 +101,7 @@ std::string CommandLine::Usage(std::string_view program) {
                        "  --frames N          stop after N frames (headless: exactly N frames of 1/60 s)\n"
                        "  --data-dir DIR      keep the player's data in DIR\n"
                        "  --config-dir DIR    read the game's configuration from DIR\n"
+                       "  --screenshot FILE   write what the screen shows at the end as a PNG file\n"
                        "  --help              show this text\n",
                        program);
 }

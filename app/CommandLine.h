@@ -18,6 +18,8 @@ struct CommandLineOptions {
     std::optional<int64_t> frames;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> configDir;
+    /// A PNG of what the screen shows after the last frame (after `frames` frames when given).
+    std::optional<std::filesystem::path> screenshot;
 };
 
 /// Reads the command line: `--name value` or `--name=value`; a repeated option keeps its last value.

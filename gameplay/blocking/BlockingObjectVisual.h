@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/world/AnimatorComponent.h"
+#include "platform/render/AnimatorComponent.h"
 
 /// The blocker model over a marked slot or pin: its animator shows closed, half-open and open.
 class BlockingObjectVisual : public pr::Component {

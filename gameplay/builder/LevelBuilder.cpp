@@ -11,9 +11,9 @@
 #include "gameplay/grid/GridDotweenAnimationsComponent.h"
 #include "platform/scene/ConstructionScope.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/world/AnimatorComponent.h"
-#include "platform/world/CameraComponent.h"
-#include "platform/world/MeshRendererComponent.h"
+#include "platform/render/AnimatorComponent.h"
+#include "platform/render/CameraComponent.h"
+#include "platform/render/MeshRendererComponent.h"
 
 #include <fmt/format.h>
 

@@ -9,10 +9,10 @@
 #include "gameplay/pins/PinDotweenAnimationsComponent.h"
 #include "gameplay/pins/RopePin.h"
 #include "gameplay/pins/StaticPin.h"
-#include "platform/world/AnimatorComponent.h"
+#include "platform/render/AnimatorComponent.h"
 #include "platform/world/ColliderComponent.h"
-#include "platform/world/MeshRendererComponent.h"
-#include "platform/world/ParticleEffectComponent.h"
+#include "platform/render/MeshRendererComponent.h"
+#include "platform/render/ParticleEffectComponent.h"
 #include "platform/world/RigidbodyComponent.h"
 #include "platform/world/RopeRigidbodyComponent.h"
 

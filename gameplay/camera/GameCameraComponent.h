@@ -3,7 +3,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/world/CameraComponent.h"
+#include "platform/render/CameraComponent.h"
 
 #include <cstdint>
 

@@ -94,6 +94,14 @@ void RopeSolver::RaiseReports(float dt) {
 }
 
 void RopeSolver::UpdateColliders() {
+    // Which wrapper holds each body, so every collider finds its body's wrapper at once.
+    std::fill(_wrapperOfBody.begin(), _wrapperOfBody.end(), -1);
+    for (std::size_t b = 0; b < _bodies.size(); ++b) {
+        std::uint32_t index = _bodies[b].body.index;
+        if (!_bodies[b].body.IsValid()) continue;
+        if (index >= _wrapperOfBody.size()) _wrapperOfBody.resize(index + 1, -1);
+        _wrapperOfBody[index] = static_cast<int>(b);
+    }
     _colliderStates.resize(_colliders.size());
     for (std::size_t c = 0; c < _colliders.size(); ++c) {
         ColliderState& state = _colliderStates[c];
@@ -118,10 +126,13 @@ void RopeSolver::UpdateColliders() {
         float turn = Quaternion::Angle(state.previous.rotation, state.current.rotation) * Mathf::Deg2Rad;
         state.displacement = shift.Magnitude() + turn * Extent(state.shape.LocalBounds());
         state.body = -1;
-        for (std::size_t b = 0; b < _bodies.size(); ++b) {
-            if (!(_bodies[b].body == collider->Body()) || _bodies[b].kinematicForParticles) continue;
-            const Rigidbody* rb = _world.Body(_bodies[b].body);
-            if (rb && !rb->IsKinematic()) state.body = static_cast<int>(b);
+        BodyHandle body = collider->Body();
+        if (body.IsValid() && body.index < _wrapperOfBody.size()) {
+            int b = _wrapperOfBody[body.index];
+            const Rigidbody* rb = _world.Body(body);
+            if (b >= 0 && _bodies[static_cast<std::size_t>(b)].body == body &&
+                !_bodies[static_cast<std::size_t>(b)].kinematicForParticles && rb && !rb->IsKinematic())
+                state.body = b;
         }
     }
 }
@@ -142,6 +153,7 @@ void RopeSolver::BindAttachments() {
 
 void RopeSolver::RebuildConstraints() {
     _topologyDirty = false;
+    _pairListValid = false;
     const std::size_t n = static_cast<std::size_t>(_particles.Count());
     _distances.clear();
     _oddDistances.clear();
@@ -206,6 +218,15 @@ void RopeSolver::RebuildConstraints() {
         PinConstraint pin{a.particle, a.collider, a.localPoint};
         (a.type == AttachmentType::Static ? _staticPins : _dynamicPins).push_back(pin);
     });
+    // Spans grouped by collider, so a contact looks only at its own collider's ties.
+    std::stable_sort(_tiedSpans.begin(), _tiedSpans.end(),
+                     [](const TiedSpan& a, const TiedSpan& b) { return a.collider < b.collider; });
+    _tiedSpanStart.assign(_colliders.size() + 1, 0);
+    for (const TiedSpan& span : _tiedSpans)
+        if (span.collider >= 0 && span.collider < static_cast<int>(_colliders.size()))
+            ++_tiedSpanStart[static_cast<std::size_t>(span.collider) + 1];
+    for (std::size_t c = 0; c < _colliders.size(); ++c)
+        _tiedSpanStart[c + 1] += _tiedSpanStart[c];
 }
 
 void RopeSolver::PrepareMasses() {
@@ -267,10 +288,13 @@ float RopeSolver::SlowReach() const {
 
 bool RopeSolver::IsTiedTo(int particle, int collider) const {
     auto p = static_cast<std::size_t>(particle);
-    for (const TiedSpan& span : _tiedSpans)
-        if (span.collider == collider && span.rope == _particles.actor[p] &&
-            std::abs(span.order - _places[p].order) <= span.reach)
+    auto c = static_cast<std::size_t>(collider);
+    if (c + 1 >= _tiedSpanStart.size()) return false;
+    for (int k = _tiedSpanStart[c]; k < _tiedSpanStart[c + 1]; ++k) {
+        const TiedSpan& span = _tiedSpans[static_cast<std::size_t>(k)];
+        if (span.rope == _particles.actor[p] && std::abs(span.order - _places[p].order) <= span.reach)
             return true;
+    }
     return false;
 }
 
@@ -280,7 +304,7 @@ void RopeSolver::AddPairIfNear(int a, int b) {
     const RopePlace& pb = _places[ib];
     if (pa.rope == pb.rope && std::abs(pa.order - pb.order) <= pa.exclusion) return;
     float reach = _particles.radius[ia] + _particles.radius[ib] + _expansion[ia] + _expansion[ib] +
-                  kContactReportMargin;
+                  2 * Skin() + kContactReportMargin;
     Vector4 d = _particles.positions[ia] - _particles.positions[ib];
     if (d.x * d.x + d.y * d.y + d.z * d.z > reach * reach) return;
     if (!AcceptPair(a, b)) return;
@@ -288,16 +312,45 @@ void RopeSolver::AddPairIfNear(int a, int b) {
 }
 
 void RopeSolver::FindCandidates() {
+    if (!PairListHolds()) BuildPairList();
+    FindColliderCandidates();
+    _stats.particles = static_cast<int>(_slow.size() + _fast.size());
+    _stats.fastParticles = static_cast<int>(_fast.size());
+    _stats.candidatePairs = static_cast<int>(_pairs.size());
+    _stats.colliderCandidates = static_cast<int>(_colliderPairs.size());
+}
+
+float RopeSolver::Skin() const { return 0.5f * _maxRadius; }
+
+bool RopeSolver::PairListHolds() const {
+    if (!_pairListValid || _builtAt.size() != _particles.positions.size()) return false;
+    // A pair missing from the list was farther apart than both reaches plus two skins when the
+    // list was built; it stays out of reach while each particle's travel since then and its
+    // reach now fit in its reach then plus one skin.
+    const float skin = Skin();
+    const std::size_t n = _builtAt.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (_particles.actor[i] < 0) continue;
+        Vector4 d = _particles.positions[i] - _builtAt[i];
+        float room = _builtExpansion[i] + skin - _expansion[i];
+        if (room < 0 || d.x * d.x + d.y * d.y + d.z * d.z > room * room) return false;
+        // A list built while the ropes moved fast holds far too many pairs once they slow down.
+        if (room > 1.5f * skin) return false;
+    }
+    return true;
+}
+
+void RopeSolver::BuildPairList() {
     const int n = _particles.Count();
-    const float cap = SlowReach();
+    const float cap = SlowReach(), skin2 = 2 * Skin();
     _slow.clear();
     _fast.clear();
     for (int i = 0; i < n; ++i) {
         if (_particles.actor[static_cast<std::size_t>(i)] < 0) continue;
         (_expansion[static_cast<std::size_t>(i)] > cap ? _fast : _slow).push_back(i);
     }
-    // Any two slow particles that can meet this step lie in neighbouring cells.
-    _hash.Build(_slow, _particles.positions, 2 * (_maxRadius + cap) + kContactReportMargin);
+    // Any two slow particles that can meet before the list runs out lie in neighbouring cells.
+    _hash.Build(_slow, _particles.positions, 2 * (_maxRadius + cap) + skin2 + kContactReportMargin);
     _pairs.clear();
     // Most neighbours in a cell are the next few particles of the same rope: drop them first.
     const RopePlace* place = _places.data();
@@ -309,7 +362,7 @@ void RopeSolver::FindCandidates() {
         const RopePlace& pb = place[b];
         if (pa.rope == pb.rope && std::abs(pa.order - pb.order) <= pa.exclusion) return;
         auto ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
-        float reach = radius[ia] + radius[ib] + expansion[ia] + expansion[ib] + kContactReportMargin;
+        float reach = radius[ia] + radius[ib] + expansion[ia] + expansion[ib] + skin2 + kContactReportMargin;
         const Vector4 d = positions[ia] - positions[ib];
         if (d.x * d.x + d.y * d.y + d.z * d.z > reach * reach) return;
         if (AcceptPair(a, b)) _pairs.push_back({a, b});
@@ -319,11 +372,21 @@ void RopeSolver::FindCandidates() {
         int a = _fast[f];
         auto ia = static_cast<std::size_t>(a);
         Vector3 p = XYZ(_particles.positions[ia]);
-        float reach = _expansion[ia] + _particles.radius[ia] + _maxRadius + cap + kContactReportMargin;
+        float reach =
+            _expansion[ia] + _particles.radius[ia] + _maxRadius + cap + skin2 + kContactReportMargin;
         _hash.ForEachInBox(p - one * reach, p + one * reach, [&](int b) { AddPairIfNear(a, b); });
         for (std::size_t g = f + 1; g < _fast.size(); ++g)
             AddPairIfNear(a, _fast[g]);
     }
+    _builtAt.assign(_particles.positions.begin(), _particles.positions.end());
+    _builtExpansion.assign(_expansion.begin(), _expansion.end());
+    _pairListValid = true;
+    _stats.pairListBuilds = 1;
+}
+
+void RopeSolver::FindColliderCandidates() {
+    const float cap = SlowReach();
+    const Vector3 one = Vector3::One();
     _colliderPairs.clear();
     _elementPairs.clear();
     for (std::size_t c = 0; c < _colliderStates.size(); ++c) {
@@ -341,17 +404,14 @@ void RopeSolver::FindCandidates() {
             target.SetMinMax(state.swept.Min() - grow, state.swept.Max() + grow);
             if (box.Intersects(target)) _colliderPairs.push_back({i, static_cast<int>(c)});
         };
-        Vector3 reach = one * (_maxRadius + cap + kContactReportMargin);
+        // The hash holds where particles were when the list was built: up to a reach and a skin ago.
+        Vector3 reach = one * (_maxRadius + cap + Skin() + kContactReportMargin);
         std::size_t first = _colliderPairs.size();
         _hash.ForEachInBox(state.swept.Min() - reach, state.swept.Max() + reach, consider);
         for (int i : _fast)
             consider(i);
         AddElementPairs(first, _colliderPairs.size(), static_cast<int>(c));
     }
-    _stats.particles = static_cast<int>(_slow.size() + _fast.size());
-    _stats.fastParticles = static_cast<int>(_fast.size());
-    _stats.candidatePairs = static_cast<int>(_pairs.size());
-    _stats.colliderCandidates = static_cast<int>(_colliderPairs.size());
 }
 
 void RopeSolver::AddElementPairs(std::size_t first, std::size_t last, int collider) {
@@ -413,7 +473,7 @@ void RopeSolver::Substep(float h) {
     // Rope-rope contacts go between two collider passes: ropes squeezed against a pin by each
     // other end the substep outside the pin and close to apart.
     SolveColliderPairs(h);
-    SolveParticlePairs(h);
+    SolveParticlePairs();
     SolveColliderPairs(h);
     FinishSubstep(h);
 }
@@ -482,8 +542,7 @@ void RopeSolver::SolveDynamicPins(float h) {
     }
 }
 
-void RopeSolver::SolveParticlePairs(float h) {
-    (void)h;
+void RopeSolver::SolveParticlePairs() {
     auto& x = _particles.positions;
     auto& prev = _particles.prevPositions;
     for (const Pair& pair : _pairs) {
@@ -492,6 +551,10 @@ void RopeSolver::SolveParticlePairs(float h) {
         if (wSum == 0) continue;
         // The normal of the substep's start keeps fast particles from slipping through each other.
         Vector3 n = XYZ(prev[a]) - XYZ(prev[b]);
+        const float reach = _particles.radius[a] + _particles.radius[b];
+        // Most listed pairs are apart along that normal: tell without a square root.
+        float along = Vector3::Dot(XYZ(x[a]) - XYZ(x[b]), n);
+        if (along > 0 && along * along >= reach * reach * n.SqrMagnitude()) continue;
         float len0 = n.Magnitude();
         if (len0 < 1e-7f) {
             n = XYZ(x[a]) - XYZ(x[b]);
@@ -500,7 +563,7 @@ void RopeSolver::SolveParticlePairs(float h) {
         }
         n /= len0;
         Vector3 xa = XYZ(x[a]), xb = XYZ(x[b]);
-        float c = Vector3::Dot(xa - xb, n) - (_particles.radius[a] + _particles.radius[b]);
+        float c = Vector3::Dot(xa - xb, n) - reach;
         if (c >= 0) continue;
         float depth = -c / wSum;
         xa += n * (depth * _w[a]);

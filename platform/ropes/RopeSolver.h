@@ -16,6 +16,7 @@ struct RopeStepStats {
     int colliderCandidates = 0;
     int particleContacts = 0;
     int colliderContacts = 0;
+    int pairListBuilds = 0; ///< 1 when the step had to rebuild its pair list
 };
 
 /// Our rope solver: extended position-based dynamics (XPBD) with kRopeSubsteps substeps per
@@ -94,6 +95,10 @@ private:
     void PrepareMasses();
     void EstimateMotion(float dt);
     void FindCandidates();
+    bool PairListHolds() const;
+    void BuildPairList();
+    void FindColliderCandidates();
+    float Skin() const;
     void AddElementPairs(std::size_t first, std::size_t last, int collider);
     bool AcceptPair(int a, int b) const;
     bool IsTiedTo(int particle, int collider) const;
@@ -105,7 +110,7 @@ private:
     void SolveDistances();
     void SolveBends();
     void SolveDynamicPins(float h);
-    void SolveParticlePairs(float h);
+    void SolveParticlePairs();
     void SolveColliderPairs(float h);
     void SolveColliderContact(int particleA, int particleB, int collider, float h, bool interiorOnly);
     void FinishSubstep(float h);
@@ -134,7 +139,9 @@ private:
         int rope, order, exclusion; // rope slot, index in the rope, self-contact exclusion
     };
     std::vector<RopePlace> _places;
-    std::vector<TiedSpan> _tiedSpans;
+    std::vector<TiedSpan> _tiedSpans; // sorted by collider
+    std::vector<int> _tiedSpanStart;  // per collider: first span (one more entry at the end)
+    std::vector<int> _wrapperOfBody;  // body slot -> rigid-body wrapper, -1 when none
     std::vector<int> _exclusion; // per rope slot: neighbours closer than this in rope order never collide
     std::vector<float> _damping, _friction;
     float _maxRadius = 0;
@@ -160,6 +167,10 @@ private:
     std::vector<QueryResult> _queryAnswers;
     std::vector<PendingQuery> _answering;
     SpatialHash _hash;
+    // The pair list is kept over steps while no particle has left its skin (a Verlet list).
+    bool _pairListValid = false;
+    std::vector<Vector4> _builtAt;
+    std::vector<float> _builtExpansion;
 };
 
 } // namespace pr

@@ -215,6 +215,7 @@ void RopeSolverBase::RemoveCollider(int colliderIndex) {
         if (a.collider == colliderIndex) _attachments.Erase(index, _attachments.GenerationAt(index));
     });
     _colliders[static_cast<std::size_t>(colliderIndex)] = {};
+    _topologyDirty = true;
 }
 
 int RopeSolverBase::AddRigidbody(BodyHandle body, bool kinematicForParticles) {

@@ -13,14 +13,15 @@ std::variant<CommandLineOptions, std::string> ParseWords(std::vector<std::string
 }
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
-    auto parsed =
-        ParseWords({"--headless", "--frames", "600", "--data-dir=/tmp/pr data", "--config-dir", "cfg"});
+    auto parsed = ParseWords({"--headless", "--frames", "600", "--data-dir=/tmp/pr data", "--config-dir",
+                              "cfg", "--screenshot", "shots/end.png"});
     ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<CommandLineOptions>(parsed);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 600);
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/pr data"));
     EXPECT_EQ(options.configDir, std::filesystem::path("cfg"));
+    EXPECT_EQ(options.screenshot, std::filesystem::path("shots/end.png"));
     EXPECT_FALSE(options.help);
 
     auto empty = ParseWords({});
@@ -44,21 +45,23 @@ TEST_P(CommandLineErrors, NameWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineErrors,
-    ::testing::Values(BadLine{"Unknown", {"--fullscreen"}, "unknown option \"--fullscreen\""},
-                      BadLine{"UnknownWithValue", {"--level=3"}, "unknown option \"--level\""},
-                      BadLine{"Positional", {"level1.json"}, "unexpected argument \"level1.json\""},
-                      BadLine{"MissingValue", {"--frames"}, "--frames needs a value"},
-                      BadLine{"NotANumber",
-                              {"--frames", "ten"},
-                              "--frames needs a whole number of frames, 0 or more, not \"ten\""},
-                      BadLine{"Negative",
-                              {"--frames=-5"},
-                              "--frames needs a whole number of frames, 0 or more, not \"-5\""},
-                      BadLine{"TrailingText",
-                              {"--frames", "12x"},
-                              "--frames needs a whole number of frames, 0 or more, not \"12x\""},
-                      BadLine{"FlagWithValue", {"--headless=yes"}, "--headless takes no value"},
-                      BadLine{"EmptyFolder", {"--data-dir="}, "--data-dir needs a folder"}),
+    ::testing::Values(
+        BadLine{"Unknown", {"--fullscreen"}, "unknown option \"--fullscreen\""},
+        BadLine{"UnknownWithValue", {"--level=3"}, "unknown option \"--level\""},
+        BadLine{"Positional", {"level1.json"}, "unexpected argument \"level1.json\""},
+        BadLine{"MissingValue", {"--frames"}, "--frames needs a value"},
+        BadLine{"NotANumber",
+                {"--frames", "ten"},
+                "--frames needs a whole number of frames, 0 or more, not \"ten\""},
+        BadLine{
+            "Negative", {"--frames=-5"}, "--frames needs a whole number of frames, 0 or more, not \"-5\""},
+        BadLine{"TrailingText",
+                {"--frames", "12x"},
+                "--frames needs a whole number of frames, 0 or more, not \"12x\""},
+        BadLine{"FlagWithValue", {"--headless=yes"}, "--headless takes no value"},
+        BadLine{"EmptyFolder", {"--data-dir="}, "--data-dir needs a folder"},
+        BadLine{"EmptyFile", {"--screenshot="}, "--screenshot needs a file"},
+        BadLine{"MissingFile", {"--frames", "3", "--screenshot"}, "--screenshot needs a value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "platform/ropes/ScriptedRopeSolver.h"
-#include "platform/world/AnimatorComponent.h"
+#include "platform/render/AnimatorComponent.h"
 #include "tests/gameplay/fixtures/BoardFixture.h"
 
 #include <gtest/gtest.h>

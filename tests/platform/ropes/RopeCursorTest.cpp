@@ -1,7 +1,9 @@
+#include "platform/log/LogCapture.h"
 #include "tests/platform/ropes/RopeScene.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace pr {
@@ -90,14 +92,70 @@ TEST(RopeCursor, ShrinkingNeverRemovesTiedParticlesOrTheEnds) {
     EXPECT_LT(scene.solver.RopeRestLength(rope), 0.05f);
 }
 
-TEST(RopeCursor, ChangesThatAreNotNumbersAreIgnored) {
+TEST(RopeCursor, ValuesThatAreNotNumbersAreIgnoredAndLogged) {
     RopeScene scene;
     RopeHandle rope = scene.AddRope({{-0.5f, kR, 0}, {0.5f, kR, 0}});
     float rest = scene.solver.RopeRestLength(rope);
+    LogCapture log;
     scene.solver.ChangeLength(rope, NAN);
     scene.solver.ChangeLength(rope, INFINITY);
+    scene.solver.SetPosition(scene.solver.RopeParticles(rope)[0], {NAN, 0, 0, 0});
     scene.Step();
     EXPECT_FLOAT_EQ(scene.solver.RopeRestLength(rope), rest);
+    EXPECT_TRUE(std::isfinite(scene.ParticlePosition(rope, 0).x));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+}
+
+} // namespace
+} // namespace pr
+
+namespace pr {
+namespace {
+
+struct TiedRope {
+    RopeScene::Pin a, b;
+    RopeHandle rope;
+    std::vector<AttachmentHandle> ties;
+};
+
+TiedRope LayTiedRope(RopeScene& scene) {
+    TiedRope t;
+    t.a = scene.AddPin({0, 0, 0});
+    t.b = scene.AddPin({0.8f, 0, 0});
+    t.rope = scene.AddRope({{0, kR, 0}, {0.8f, kR, 0}});
+    t.ties.push_back(scene.solver.Attach(t.rope, 0, t.a.solverCollider, AttachmentType::Static));
+    t.ties.push_back(scene.solver.Attach(t.rope, -1, t.b.solverCollider, AttachmentType::Static));
+    return t;
+}
+
+// A stored shape is taken from one solver after growing a rope to its full length and written
+// into another that grew the same rope the same way: the particle lists match one for one.
+TEST(RopeCursor, StoredShapeFitsARopeGrownTheSameWay) {
+    RopeScene baker;
+    TiedRope baked = LayTiedRope(baker);
+    baker.solver.ChangeLength(baked.rope, 0.2f);
+    baker.Step(60);
+    std::vector<Vector4> positions;
+    for (int p : baker.solver.RopeParticles(baked.rope))
+        positions.push_back(baker.solver.Position(p));
+
+    RopeScene game;
+    TiedRope live = LayTiedRope(game);
+    for (auto tie : live.ties)
+        game.solver.SetAttachmentEnabled(tie, false);
+    game.solver.ChangeLength(live.rope, 0.2f);
+    game.Step();
+    game.solver.SetCursorDirection(live.rope, false);
+    auto particles = game.solver.RopeParticles(live.rope);
+    ASSERT_EQ(particles.size(), positions.size());
+    for (std::size_t i = 0; i < particles.size(); ++i)
+        game.solver.SetPosition(particles[i], positions[i]);
+    for (auto tie : live.ties)
+        game.solver.SetAttachmentEnabled(tie, true);
+    game.Step();
+    EXPECT_NEAR(game.solver.RopeLength(live.rope), baker.solver.RopeLength(baked.rope), 0.01f);
+    EXPECT_NEAR(Vector3::Distance(game.ParticlePosition(live.rope, 0), positions.front().XYZ()), 0, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(game.ParticlePosition(live.rope, -1), positions.back().XYZ()), 0, 1e-4f);
 }
 
 } // namespace

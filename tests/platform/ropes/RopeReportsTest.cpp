@@ -1,3 +1,4 @@
+#include "platform/log/LogCapture.h"
 #include "platform/ropes/ScriptedRopeSolver.h"
 #include "tests/platform/ropes/RopeScene.h"
 
@@ -45,9 +46,12 @@ TEST(RopeReports, AStepOfNoLengthStillReports) {
     PhysicsWorld world;
     RopeSolver solver(world);
     auto journal = Journal(solver);
+    LogCapture log;
     solver.Step(0);
     solver.Step(NAN);
     EXPECT_EQ(*journal, kTwoSteps);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_TRUE(log.Contains("step length", LogLevel::Warning));
 }
 
 TEST(RopeReports, HandlerMayRemoveItselfWhileTheReportIsRaised) {

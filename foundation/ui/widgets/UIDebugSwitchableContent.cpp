@@ -1,0 +1,16 @@
+#include "foundation/ui/widgets/UIDebugSwitchableContent.h"
+
+#include "platform/scene/GameObject.h"
+
+void UIDebugSwitchableContent::Awake() {
+    pr::Toggle* toggle = _toggleToSwitch.Get();
+    if (!toggle) return;
+    pr::Ref<pr::GameObject> content = _switchableContent;
+    _subscription = toggle->OnValueChanged().AddListener([content](bool isOn) {
+        if (content) content->SetActive(isOn);
+    });
+}
+
+void UIDebugSwitchableContent::OnDestroy() {
+    if (pr::Toggle* toggle = _toggleToSwitch.Get()) toggle->OnValueChanged().RemoveListener(_subscription);
+}

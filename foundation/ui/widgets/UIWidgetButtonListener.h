@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/ui/widgets/UIButtonDelayedClick.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIAction.h"
+
+/// The click event a widget listens to on each kind of button.
+inline pr::UIAction<>& ClickEventOf(pr::Button& button) { return button.OnClick(); }
+inline pr::UIAction<>& ClickEventOf(UIButtonDelayedClick& button) { return button.onClick(); }
+
+/// The base of widgets that act when their button is clicked: subscribed while enabled. The button
+/// defaults to the one on the widget's own object.
+template <class TButton> class UIWidgetButtonListener : public pr::Component {
+protected:
+    void SetListenedButton(TButton* button) {
+        Unsubscribe();
+        _button = button;
+        if (IsActiveAndEnabled()) Subscribe();
+    }
+    TButton* ListenedButton() const { return _button.Get(); }
+    virtual void OnButtonClicked() = 0;
+
+    void Awake() override {
+        if (!_button) _button = GetComponent<TButton>();
+    }
+    void OnEnable() override { Subscribe(); }
+    void OnDisable() override { Unsubscribe(); }
+
+private:
+    void Subscribe() {
+        TButton* button = _button.Get();
+        if (!button || _token != 0) return;
+        _subscribed = _button;
+        _token = ClickEventOf(*button).AddListener([this] { OnButtonClicked(); });
+    }
+    void Unsubscribe() {
+        if (TButton* button = _subscribed.Get(); button && _token != 0)
+            ClickEventOf(*button).RemoveListener(_token);
+        _token = 0;
+        _subscribed.Reset();
+    }
+
+    pr::Ref<TButton> _button;
+    pr::Ref<TButton> _subscribed;
+    typename pr::UIAction<>::Token _token = 0;
+};

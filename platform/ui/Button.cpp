@@ -1,0 +1,9 @@
+#include "platform/ui/Button.h"
+
+namespace pr {
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (IsActiveAndEnabled() && IsInteractable()) _onClick.Invoke();
+}
+
+} // namespace pr

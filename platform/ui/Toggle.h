@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/Ref.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIAction.h"
+
+namespace pr {
+
+/// An on / off control: a click while interactable flips it; its graphic (the check mark) is
+/// drawn only while it is on.
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    bool IsOn() const { return _isOn; }
+    /// Raises onValueChanged when the value changes.
+    void SetIsOn(bool value);
+    void SetIsOnWithoutNotify(bool value);
+    Graphic* GetGraphic() const { return _graphic.Get(); }
+    void SetGraphic(Graphic* graphic);
+    UIAction<bool>& OnValueChanged() { return _onValueChanged; }
+
+    void OnPointerClick(const PointerEventData& eventData) override;
+
+private:
+    void ShowGraphic();
+
+    Ref<Graphic> _graphic;
+    bool _isOn = true;
+    UIAction<bool> _onValueChanged;
+};
+
+} // namespace pr

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/TextTypes.h"
+#include "platform/ui/UISystem.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pr {
+
+class IRenderer;
+
+/// Draws the interface's draw list with a renderer and measures texts with its fonts. Each
+/// triangle goes out as three around its centre, which interpolates exactly the same and keeps the
+/// software renderer from taking two triangles for a whole-pixel rectangle.
+class UIRenderer : public IUIDrawTarget, public ITextMeasurer {
+public:
+    explicit UIRenderer(IRenderer& renderer) : _renderer(renderer) {}
+
+    /// Also hands the renderer's size to the interface when it changed (used from the next layout).
+    void DrawUI(const UIDrawList& drawList) override;
+    Vector2 Measure(std::string_view text, std::string_view font, float fontSize, float wrapWidth) override;
+
+    /// Makes this the interface's draw target and text measure.
+    void AttachTo(UISystem& ui);
+
+private:
+    void DrawMesh(const UIDrawList& drawList, const UIDrawCommand& command);
+    void DrawText(const UIDrawCommand& command);
+    TextureId TextureOf(std::string_view name);
+
+    IRenderer& _renderer;
+    std::vector<Vertex2D> _vertices;
+    std::vector<int> _indices;
+    std::set<std::string, std::less<>> _missingTextures;
+    UISystem* _ui = nullptr;
+};
+
+} // namespace pr
