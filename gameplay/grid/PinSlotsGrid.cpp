@@ -78,6 +78,15 @@ void PinSlotsGrid::Flip(float animationTime, std::function<void()> onComplete) {
     ForEachSlot([animationTime](PinSlot& slot) { slot.Flip(animationTime); });
 }
 
+void PinSlotsGrid::StartFlipped() {
+    GetTransform().RotateAround(Bounds().center, pr::Vector3::Forward(), 180.0f);
+    ForEachSlot([](PinSlot& slot) {
+        pr::Transform& transform = slot.GetTransform();
+        transform.SetLocalEulerAngles(transform.LocalEulerAngles() + pr::Vector3(180, 0, 0));
+    });
+    _isFlipped = !_isFlipped;
+}
+
 void PinSlotsGrid::ApplyColorScheme(const std::vector<GameElementsFigureData>& figuresScheme) {
     ForEachSlot([&figuresScheme](PinSlot& slot) { slot.ApplyColorScheme(figuresScheme); });
 }

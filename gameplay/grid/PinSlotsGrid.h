@@ -33,6 +33,8 @@ public:
     bool TryHitGridCell(const pr::Ray& ray, PinSlotCell*& cell);
     /// Turns the grid over about its centre; `_isFlipped` changes when the turn completes.
     void Flip(float animationTime, std::function<void()> onComplete);
+    /// Authoring: the grid starts turned over, as after one flip.
+    void StartFlipped();
     void ApplyColorScheme(const std::vector<GameElementsFigureData>& figuresScheme);
     void SwapMarkedCellsState();
     /// Disposes every cell (slots and their pins), stops the turn and destroys the grid's object.

@@ -5,7 +5,15 @@
 namespace {
 constexpr pr::RigidbodyConstraints kRotationAndHeightFrozen =
     pr::RigidbodyConstraints::FreezeRotation | pr::RigidbodyConstraints::FreezePositionY;
+
+pr::Vector3 WithoutFrozenAxes(pr::Vector3 move, pr::RigidbodyConstraints constraints) {
+    using C = pr::RigidbodyConstraints;
+    if (pr::HasAll(constraints, C::FreezePositionX)) move.x = 0;
+    if (pr::HasAll(constraints, C::FreezePositionY)) move.y = 0;
+    if (pr::HasAll(constraints, C::FreezePositionZ)) move.z = 0;
+    return move;
 }
+} // namespace
 
 MoveComponent::MoveComponent(pr::Ref<pr::RopeRigidbodyComponent> rb, Settings settings)
     : _rb(std::move(rb)), _maxSpeed(settings.maxSpeed), _maxForce(settings.maxForce),
@@ -77,7 +85,8 @@ void MoveComponent::Steer(pr::RigidbodyComponent& body) {
     pr::Vector3 steer = pr::Vector3::ClampMagnitude(desired - _velocity, _maxForce);
     _acceleration += steer;
     _velocity = pr::Vector3::ClampMagnitude(_velocity + _acceleration, _maxSpeed);
-    // A position move: the velocity here is in world units per fixed step.
-    body.MovePosition(position + _velocity);
+    // A position move (the velocity here is in world units per fixed step) that keeps the body's
+    // frozen axes, so a held pin stays at its lift height while it follows a target on the board.
+    body.MovePosition(position + WithoutFrozenAxes(_velocity, body.Constraints()));
     _acceleration = pr::Vector3::Zero();
 }

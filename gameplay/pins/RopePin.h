@@ -8,7 +8,7 @@
 #include "platform/math/Ray.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Ref.h"
-#include "platform/world/MeshRendererComponent.h"
+#include "platform/render/MeshRendererComponent.h"
 #include "platform/render/ParticleEffectComponent.h"
 #include "platform/world/RopeColliderComponent.h"
 

@@ -5,7 +5,7 @@
 #include "gameplay/pins/AbstractPin.h"
 #include "gameplay/slots/SlotDotweenAnimationsComponent.h"
 #include "platform/scene/Ref.h"
-#include "platform/world/MeshRendererComponent.h"
+#include "platform/render/MeshRendererComponent.h"
 
 #include <vector>
 

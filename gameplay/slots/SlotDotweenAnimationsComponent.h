@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/TweenHandle.h"
-#include "platform/world/MeshRendererComponent.h"
+#include "platform/render/MeshRendererComponent.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #include "platform/ui/UIBuilder.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
 
 namespace pr {
 
@@ -26,8 +26,8 @@ GameObject& UIBuilder::CreateCentered(const std::string& name, Transform& parent
     return CreateRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
 }
 
-Image& UIBuilder::AddImage(GameObject& object, const Color& color, const std::string& sprite) {
-    Image& image = object.AddComponent<Image>();
+UIImage& UIBuilder::AddImage(GameObject& object, const Color& color, const std::string& sprite) {
+    UIImage& image = object.AddComponent<UIImage>();
     image.SetColor(color);
     if (!sprite.empty()) image.SetSprite(sprite);
     return image;

@@ -9,7 +9,7 @@
 namespace pr {
 
 class GameObject;
-class Image;
+class UIImage;
 class Text;
 class Transform;
 
@@ -23,7 +23,7 @@ GameObject& CreateRect(const std::string& name, Transform& parent, Vector2 ancho
 GameObject& CreateStretched(const std::string& name, Transform& parent, float margin = 0);
 /// A rectangle of `size` whose centre sits `offset` from the parent's centre.
 GameObject& CreateCentered(const std::string& name, Transform& parent, Vector2 size, Vector2 offset = {});
-Image& AddImage(GameObject& object, const Color& color, const std::string& sprite = "");
+UIImage& AddImage(GameObject& object, const Color& color, const std::string& sprite = "");
 Text& AddText(GameObject& object, const std::string& text, int fontSize, const Color& color,
               TextAnchor alignment = TextAnchor::MiddleCenter);
 } // namespace UIBuilder

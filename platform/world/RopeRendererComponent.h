@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/math/Vector3.h"
-#include "platform/render/MaterialSlot.h"
-#include "platform/scene/Component.h"
+#include "platform/render/RendererComponent.h"
+#include "platform/render/ShadeStyle.h"
 
 #include <memory>
 #include <utility>
@@ -10,25 +10,28 @@
 
 namespace pr {
 
-/// What the board draws for the rope on the same object: the material it is drawn with and the
-/// path along its particles, ready for a ribbon.
-class RopeRendererComponent : public Component {
+/// Draws the rope on the same object as a ribbon along its particles, as thick as the rope, in
+/// its material's colour. Game renderers derive from it for their own look (`StyleOf`).
+class RopeRendererComponent : public RendererComponent {
 public:
     explicit RopeRendererComponent(std::shared_ptr<Material> material = nullptr)
-        : _material(std::move(material)) {}
+        : RendererComponent(std::move(material)) {}
 
-    const std::shared_ptr<Material>& SharedMaterial() const { return _material.SharedMaterial(); }
-    void SetSharedMaterial(std::shared_ptr<Material> material) {
-        _material.SetSharedMaterial(std::move(material));
-    }
-    Material& GetMaterial() { return _material.GetMaterial(); }
     /// The particles' world positions in rope order, read now (empty while the rope is in no solver).
     const std::vector<Vector3>& PathPoints();
     /// Half the rope's thickness.
     float Radius() const;
 
+    void Render(RenderContext& context) override;
+
+protected:
+    /// The ribbon's look; `pixelsPerUnit` turns world widths into pixels at the rope's depth.
+    virtual ShadeStyle StyleOf(float pixelsPerUnit) const;
+    /// Drawn before the rope itself (a shadow, a glow); nothing by default.
+    virtual void RenderUnder(RenderContext& /*context*/, const std::vector<Vector3>& /*points*/,
+                             float /*width*/) {}
+
 private:
-    MaterialSlot _material;
     std::vector<Vector3> _path;
 };
 

@@ -4,10 +4,10 @@
 #include "foundation/ui/widgets/UIMessagePopup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
+#include "platform/ui/UIImage.h"
 
 namespace {
 constexpr pr::Vector2 kBannerSize{900, 220};

@@ -2,10 +2,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
 #include "tests/support/UIFixture.h"
 
 #include <gmock/gmock.h>
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaling, ::testing::ValuesIn(kScalerCases)
 
 class CanvasTest : public test::UIFixture {
 protected:
-    Image& MakeImage(const std::string& name, Transform& parent, const Rect& rect) {
-        return MakeRect(name, parent, rect).GetGameObject().AddComponent<Image>();
+    UIImage& MakeImage(const std::string& name, Transform& parent, const Rect& rect) {
+        return MakeRect(name, parent, rect).GetGameObject().AddComponent<UIImage>();
     }
     const UIDrawCommand& CommandOf(const Graphic& graphic) {
         const UIDrawCommand* command = Interface().BuildDrawList().Find(graphic);
@@ -78,19 +78,19 @@ protected:
 
 TEST_F(CanvasTest, DrawingOrderFollowsSortingOrderThenHierarchy) {
     Canvas& overlay = MakeCanvas("overlay", 10);
-    Image& top = MakeImage("top", overlay.GetTransform(), {0, 0, 10, 10});
-    Image& first = MakeImage("first", root, {0, 0, 10, 10});
-    Image& child = MakeImage("child", first.GetTransform(), {0, 0, 5, 5});
-    Image& second = MakeImage("second", root, {0, 0, 10, 10});
+    UIImage& top = MakeImage("top", overlay.GetTransform(), {0, 0, 10, 10});
+    UIImage& first = MakeImage("first", root, {0, 0, 10, 10});
+    UIImage& child = MakeImage("child", first.GetTransform(), {0, 0, 5, 5});
+    UIImage& second = MakeImage("second", root, {0, 0, 10, 10});
     EXPECT_THAT(DrawOrder(), ::testing::ElementsAre(&first, &child, &second, &top));
     overlay.SetSortingOrder(-1);
     EXPECT_THAT(DrawOrder(), ::testing::ElementsAre(&top, &first, &child, &second));
 }
 
 TEST_F(CanvasTest, MeshesLandAtTheirScreenPlaceAndFillCutsThem) {
-    Image& image = MakeImage("bar", root, {20, 30, 100, 10});
+    UIImage& image = MakeImage("bar", root, {20, 30, 100, 10});
     image.SetColor({1, 0, 0, 1});
-    image.SetType(Image::Type::Filled);
+    image.SetType(UIImage::Type::Filled);
     image.SetFillAmount(0.25f);
     const UIDrawList& list = Interface().BuildDrawList();
     const UIDrawCommand& command = CommandOf(image);
@@ -114,9 +114,11 @@ TEST_F(CanvasTest, NestedGroupAlphasMultiplyUnlessAGroupIgnoresItsParents) {
     RectTransform& inner = MakeRect("inner", outer, {0, 0, 100, 100});
     CanvasGroup& innerGroup = inner.GetGameObject().AddComponent<CanvasGroup>();
     innerGroup.SetAlpha(0.4f);
-    Image& image = MakeImage("image", inner, {0, 0, 10, 10});
+    UIImage& image = MakeImage("image", inner, {0, 0, 10, 10});
     image.SetColor({1, 1, 1, 0.5f});
-    auto alphaOf = [&] { return Interface().BuildDrawList().Vertices()[CommandOf(image).firstIndex].color.a; };
+    auto alphaOf = [&] {
+        return Interface().BuildDrawList().Vertices()[CommandOf(image).firstIndex].color.a;
+    };
     EXPECT_NEAR(alphaOf(), 0.5f * 0.4f * 0.5f, 2e-3f);
     EXPECT_NEAR(CanvasGroup::EffectiveAlpha(image.GetGameObject()), 0.2f, 1e-6f);
     innerGroup.SetIgnoreParentGroups(true);

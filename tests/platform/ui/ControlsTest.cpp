@@ -1,9 +1,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIImage.h"
 #include "tests/support/UIFixture.h"
 
 #include <gmock/gmock.h>
@@ -24,9 +24,9 @@ protected:
 
 TEST_F(ControlsTest, ToggleFlipsOnClickAndShowsItsCheckMarkOnlyWhileOn) {
     RectTransform& rect = MakeRect("toggle", root, {10, 10, 60, 60});
-    rect.GetGameObject().AddComponent<Image>();
+    rect.GetGameObject().AddComponent<UIImage>();
     Toggle& toggle = rect.GetGameObject().AddComponent<Toggle>();
-    Image& check = MakeRect("check", rect, {10, 10, 40, 40}).GetGameObject().AddComponent<Image>();
+    UIImage& check = MakeRect("check", rect, {10, 10, 40, 40}).GetGameObject().AddComponent<UIImage>();
     check.SetRaycastTarget(false);
     toggle.SetGraphic(&check);
     std::vector<bool> changes;
@@ -69,7 +69,7 @@ class SliderPointer : public ControlsTest, public ::testing::WithParamInterface<
 TEST_P(SliderPointer, PressSetsTheValueUnderThePointerAndMovesFillAndHandle) {
     const SliderCase& c = GetParam();
     RectTransform& rect = MakeRect("slider", root, {100, 100, 200, 40});
-    rect.GetGameObject().AddComponent<Image>();
+    rect.GetGameObject().AddComponent<UIImage>();
     Slider& slider = rect.GetGameObject().AddComponent<Slider>();
     RectTransform& area = MakeRect("area", rect, {0, 0, 0, 0});
     area.Stretch();
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderPointer, ::testing::ValuesIn(kSliderCases)
 
 TEST_F(ControlsTest, SliderFollowsADragAndIgnoresThePointerWhenNotInteractable) {
     RectTransform& rect = MakeRect("slider", root, {100, 100, 200, 40});
-    rect.GetGameObject().AddComponent<Image>();
+    rect.GetGameObject().AddComponent<UIImage>();
     Slider& slider = rect.GetGameObject().AddComponent<Slider>();
     RectTransform& fill = MakeRect("fill", rect, {0, 0, 0, 0});
     slider.SetFillRect(&fill);
@@ -124,7 +124,7 @@ TEST_F(ControlsTest, SliderFollowsADragAndIgnoresThePointerWhenNotInteractable) 
 class ScrollRectTest : public ControlsTest {
 protected:
     ScrollRectTest() {
-        view.GetGameObject().AddComponent<Image>();
+        view.GetGameObject().AddComponent<UIImage>();
         content.SetPlacement({0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 600});
         scroll.SetContent(&content);
         scroll.SetHorizontal(false);
@@ -170,7 +170,7 @@ TEST_F(ScrollRectTest, NormalizedPositionCanBeSetAndAShortContentStaysAtTheTop) 
 
 TEST_F(ControlsTest, ColourTintFollowsHoverPressAndInteractable) {
     RectTransform& rect = MakeRect("button", root, {0, 0, 100, 100});
-    Image& image = rect.GetGameObject().AddComponent<Image>();
+    UIImage& image = rect.GetGameObject().AddComponent<UIImage>();
     Button& button = rect.GetGameObject().AddComponent<Button>();
     ColorBlock colors;
     EXPECT_EQ(image.Tint(), colors.normal);

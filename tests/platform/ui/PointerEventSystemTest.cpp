@@ -1,9 +1,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIImage.h"
 #include "tests/support/UIFixture.h"
 
 #include <gmock/gmock.h>
@@ -44,7 +44,7 @@ protected:
     /// A button with an image at `rect` that counts its clicks.
     Button& MakeButton(const std::string& name, Transform& parent, const Rect& rect, int& clicks) {
         RectTransform& made = MakeRect(name, parent, rect);
-        made.GetGameObject().AddComponent<Image>();
+        made.GetGameObject().AddComponent<UIImage>();
         Button& button = made.GetGameObject().AddComponent<Button>();
         button.OnClick().AddListener([&clicks] { ++clicks; });
         return button;
@@ -137,14 +137,17 @@ TEST_F(PointerEventSystemTest, APopupBlockerTakesTapsMeantForWhatLiesUnderIt) {
     MakeButton("button", root, {50, 50, 100, 100}, clicks);
     RectTransform& popup = MakeRect("popup", root, {0, 0, 0, 0});
     popup.Stretch();
-    popup.GetGameObject().AddComponent<Image>().SetColor({0, 0, 0, 0.5f});
+    popup.GetGameObject().AddComponent<UIImage>().SetColor({0, 0, 0, 0.5f});
     Tap({100, 100});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Interface().Raycast({100, 100}), &popup.GetGameObject());
+    EXPECT_TRUE(Interface().IsPointerOverUI()) << "the board under it is told to ignore the tap";
 
     popup.GetGameObject().SetActive(false);
     Tap({100, 100});
     EXPECT_EQ(clicks, 1);
+    Tap({300, 250});
+    EXPECT_FALSE(Interface().IsPointerOverUI());
 }
 
 struct GroupCase {
@@ -170,7 +173,7 @@ TEST_P(PointerCanvasGroups, GroupsGateHitsAndInteraction) {
     Button& button = MakeButton("button", root, {50, 50, 100, 100}, clicks);
     RectTransform& cover = MakeRect("cover", root, {0, 0, 200, 200});
     if (c.groupOnCover) {
-        cover.GetGameObject().AddComponent<Image>().SetColor(Color::Clear());
+        cover.GetGameObject().AddComponent<UIImage>().SetColor(Color::Clear());
         CanvasGroup& group = cover.GetGameObject().AddComponent<CanvasGroup>();
         group.SetBlocksRaycasts(c.blocksRaycasts);
     } else {
@@ -192,9 +195,9 @@ TEST_F(PointerEventSystemTest, ANotInteractableButtonOrANonTargetCoverBehaveAsEx
     int clicks = 0;
     Button& button = MakeButton("button", root, {50, 50, 100, 100}, clicks);
     RectTransform& label = MakeRect("label", button.GetTransform(), {10, 10, 80, 30});
-    label.GetGameObject().AddComponent<Image>();
+    label.GetGameObject().AddComponent<UIImage>();
     RectTransform& glow = MakeRect("glow", root, {0, 0, 200, 200});
-    glow.GetGameObject().AddComponent<Image>().SetRaycastTarget(false);
+    glow.GetGameObject().AddComponent<UIImage>().SetRaycastTarget(false);
 
     Tap(CenterOf(label));
     EXPECT_EQ(clicks, 1) << "a hit on the label reaches the button; the glow takes no hits";
@@ -206,10 +209,10 @@ TEST_F(PointerEventSystemTest, ANotInteractableButtonOrANonTargetCoverBehaveAsEx
 TEST_F(PointerEventSystemTest, EnterExitDownUpAndClickArriveInOrder) {
     std::vector<std::string> log;
     RectTransform& outer = MakeRect("outer", root, {0, 0, 200, 200});
-    outer.GetGameObject().AddComponent<Image>();
+    outer.GetGameObject().AddComponent<UIImage>();
     outer.GetGameObject().AddComponent<PointerRecorder>(log, "outer");
     RectTransform& inner = MakeRect("inner", outer, {50, 50, 50, 50});
-    inner.GetGameObject().AddComponent<Image>();
+    inner.GetGameObject().AddComponent<UIImage>();
     inner.GetGameObject().AddComponent<PointerRecorder>(log, "inner");
 
     Pointer().InjectMove({10, 10});
@@ -230,7 +233,7 @@ TEST_F(PointerEventSystemTest, EnterExitDownUpAndClickArriveInOrder) {
 TEST_F(PointerEventSystemTest, ReleaseGoesToThePressedObjectEvenWhenItWasLeft) {
     std::vector<std::string> log;
     RectTransform& target = MakeRect("target", root, {0, 0, 100, 100});
-    target.GetGameObject().AddComponent<Image>();
+    target.GetGameObject().AddComponent<UIImage>();
     target.GetGameObject().AddComponent<PointerRecorder>(log, "target");
     Pointer().InjectPress({50, 50});
     Pointer().InjectMove({300, 250});
@@ -242,7 +245,7 @@ TEST_F(PointerEventSystemTest, ReleaseGoesToThePressedObjectEvenWhenItWasLeft) {
 TEST_F(PointerEventSystemTest, DraggingAScrollViewCancelsTheClickOfTheButtonInIt) {
     int clicks = 0;
     RectTransform& view = MakeRect("view", root, {0, 0, 200, 200});
-    view.GetGameObject().AddComponent<Image>();
+    view.GetGameObject().AddComponent<UIImage>();
     ScrollRect& scroll = view.GetGameObject().AddComponent<ScrollRect>();
     RectTransform& content = MakeRect("content", view, {0, -400, 200, 600});
     scroll.SetContent(&content);
@@ -268,7 +271,7 @@ TEST_F(PointerEventSystemTest, DraggingAScrollViewCancelsTheClickOfTheButtonInIt
 TEST_F(PointerEventSystemTest, AHiddenPressTargetGetsNoRelease) {
     std::vector<std::string> log;
     RectTransform& target = MakeRect("target", root, {0, 0, 100, 100});
-    target.GetGameObject().AddComponent<Image>();
+    target.GetGameObject().AddComponent<UIImage>();
     target.GetGameObject().AddComponent<PointerRecorder>(log, "target");
     Pointer().InjectPress({50, 50});
     RunPointer();

@@ -2,7 +2,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/UIImage.h"
 #include "tests/support/UIFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 class UIButtonDelayedClickTest : public pr::test::UIFixture {
 protected:
     UIButtonDelayedClickTest() {
-        rect.GetGameObject().AddComponent<pr::Image>();
+        rect.GetGameObject().AddComponent<pr::UIImage>();
         rect.GetGameObject().AddComponent<pr::Button>();
         button.onClick().AddListener([this] { ++clicks; });
         button.ActionSetInteractable.Add([this](bool value) { interactableChanges.push_back(value); });

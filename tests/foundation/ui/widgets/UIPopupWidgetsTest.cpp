@@ -8,8 +8,8 @@
 #include "foundation/ui/widgets/UIWidgetDelayedClickOpenPopup.h"
 #include "foundation/ui/widgets/UIWidgetOpenPopup.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/SafeArea.h"
+#include "platform/ui/UIImage.h"
 #include "tests/foundation/ui/UITestPanels.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +39,7 @@ protected:
     /// A button on the main screen at `rect`, with an image to take hits.
     template <class TButton> TButton& MakeButtonOf(const std::string& name, const pr::Rect& rect) {
         pr::GameObject& object = MakeRect(name, objects["MainScreen"]->GetTransform(), rect).GetGameObject();
-        object.AddComponent<pr::Image>();
+        object.AddComponent<pr::UIImage>();
         pr::Button& plain = object.AddComponent<pr::Button>();
         if constexpr (std::is_same_v<TButton, pr::Button>)
             return plain;

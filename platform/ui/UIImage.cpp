@@ -1,4 +1,4 @@
-#include "platform/ui/Image.h"
+#include "platform/ui/UIImage.h"
 
 #include "platform/math/Mathf.h"
 
@@ -14,29 +14,29 @@ UIVertex Corner(float x, float y, float u, float v, Color32 color) {
 }
 } // namespace
 
-void Image::SetSprite(std::string name) {
+void UIImage::SetSprite(std::string name) {
     _sprite = std::move(name);
     SetVerticesDirty();
 }
 
-void Image::SetType(Type type) {
+void UIImage::SetType(Type type) {
     _type = type;
     SetVerticesDirty();
 }
 
-void Image::SetFillMethod(FillMethod method) {
+void UIImage::SetFillMethod(FillMethod method) {
     _fillMethod = method;
     SetVerticesDirty();
 }
 
-void Image::SetFillAmount(float amount) {
+void UIImage::SetFillAmount(float amount) {
     float clamped = Mathf::Clamp01(amount);
     if (clamped == _fillAmount) return;
     _fillAmount = clamped;
     SetVerticesDirty();
 }
 
-void Image::PopulateMesh(UIMesh& mesh, const Rect& rect, const Color& color) {
+void UIImage::PopulateMesh(UIMesh& mesh, const Rect& rect, const Color& color) {
     float fillX = 1, fillY = 1;
     if (_type == Type::Filled) (_fillMethod == FillMethod::Horizontal ? fillX : fillY) = _fillAmount;
     if (fillX <= 0 || fillY <= 0) return;

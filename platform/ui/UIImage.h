@@ -8,7 +8,7 @@ namespace pr {
 
 /// A sprite (a texture by name; none draws plain colour) stretched over the rectangle, whole or
 /// filled part-way for bars.
-class Image : public Graphic {
+class UIImage : public Graphic {
 public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical };

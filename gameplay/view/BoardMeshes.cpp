@@ -1,0 +1,161 @@
+#include "gameplay/view/BoardMeshes.h"
+
+#include "gameplay/view/FigureOutlines.h"
+#include "platform/math/Color.h"
+#include "platform/render/FlatMesh.h"
+#include "platform/render/MeshLibrary.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr float kSlotMarkHeight = 0.003f;
+constexpr float kSlotHighlightHeight = 0.006f;
+constexpr float kPinFigureHeight = BoardMeshes::PinHeadHeight + 0.005f;
+constexpr float kSlotFigureRadius = 0.1f;
+constexpr float kPinFigureRadius = 0.07f;
+constexpr float kOutlineWidth = 0.012f;
+
+const pr::Color kSlotColor = pr::Color::FromBytes(28, 36, 72, 150);
+const pr::Color kSlotRim = pr::Color::FromBytes(255, 255, 255, 60);
+const pr::Color kSlotMark = pr::Color::FromBytes(235, 242, 255, 110);
+const pr::Color kLockedCap = pr::Color::FromBytes(70, 74, 88);
+const pr::Color kLockedMark = pr::Color::FromBytes(40, 42, 52);
+const pr::Color kStartGlow = pr::Color::FromBytes(255, 255, 255, 70);
+const pr::Color kSelected = pr::Color::FromBytes(255, 246, 190, 200);
+const pr::Color kSelectedBlocked = pr::Color::FromBytes(255, 96, 80, 200);
+const pr::Color kPinFigure = pr::Color::FromBytes(248, 248, 252);
+const pr::Color kPinFigureLocked = pr::Color::FromBytes(60, 62, 72);
+const pr::Color kStaticPin = pr::Color::FromBytes(120, 126, 140);
+const pr::Color kDarkOutline = pr::Color::FromBytes(20, 20, 30, 200);
+const pr::Color kDoor = pr::Color::FromBytes(150, 158, 176);
+const pr::Color kMeadow = pr::Color::FromBytes(104, 159, 56);
+const pr::Color kMeadowLight = pr::Color::FromBytes(139, 195, 74);
+const pr::Color kMeadowDark = pr::Color::FromBytes(85, 139, 47);
+// The backdrop reaches past the view of any level camera.
+constexpr float kBackdropHalfWidth = 8;
+constexpr float kBackdropHalfDepth = 12;
+
+pr::FlatMeshPart Part(std::string_view figure, float radius, float height, const pr::Color& color) {
+    pr::FlatMeshPart part;
+    FigureOutlines::Of(figure, radius, part.outline);
+    part.height = height;
+    part.color = color;
+    part.tinted = false;
+    return part;
+}
+
+pr::FlatMeshPart Shaded(pr::FlatMeshPart part, float highlight, float shade) {
+    part.highlight = highlight;
+    part.shade = shade;
+    return part;
+}
+
+pr::FlatMeshPart Outlined(pr::FlatMeshPart part) {
+    part.outlineColor = kDarkOutline;
+    part.outlineWidth = kOutlineWidth;
+    return part;
+}
+
+void Add(std::string_view name, std::vector<pr::FlatMeshPart> parts) {
+    if (name.empty()) return;
+    pr::MeshLibrary::Register(std::make_shared<pr::FlatMesh>(std::string(name), std::move(parts)));
+}
+
+bool IsNone(const GameElementsFigureData& figure) { return figure.FigureId == 0; }
+
+void AddBodies() {
+    Add(BoardMeshes::SlotBody, {Part("circle", BoardMeshes::SlotRadius + 0.015f, 0, kSlotRim),
+                                Shaded(Part("circle", BoardMeshes::SlotRadius, 0, kSlotColor), 0, 0.35f)});
+    pr::FlatMeshPart pin = Outlined(
+        Shaded(Part("circle", BoardMeshes::PinHeadRadius, BoardMeshes::PinHeadHeight, pr::Color::White()),
+               0.5f, 0.45f));
+    pin.tinted = true;
+    Add(BoardMeshes::PinBody, {pin});
+    Add(BoardMeshes::StaticPinBody,
+        {Outlined(Shaded(Part("circle", BoardMeshes::PinHeadRadius, BoardMeshes::PinHeadHeight, kStaticPin),
+                         0.4f, 0.5f))});
+}
+
+void AddBlocker() { Add(BoardMeshes::Blocker, {BoardMeshes::BlockerDoor(-1), BoardMeshes::BlockerDoor(1)}); }
+
+pr::FlatMeshPart Rect(float halfWidth, float halfDepth, float height, const pr::Color& color) {
+    pr::FlatMeshPart part;
+    part.outline = {
+        {-halfWidth, -halfDepth}, {halfWidth, -halfDepth}, {halfWidth, halfDepth}, {-halfWidth, halfDepth}};
+    part.height = height;
+    part.color = color;
+    part.tinted = false;
+    return part;
+}
+
+pr::FlatMeshPart Patch(pr::Vector2 at, float radius, const pr::Color& color) {
+    pr::FlatMeshPart part = Part("circle", radius, 0.001f, color);
+    for (pr::Vector2& p : part.outline)
+        p += at;
+    return part;
+}
+
+/// A meadow: grass with lighter and darker patches round a light clearing where the board lies.
+void AddMeadow() {
+    Add(BoardMeshes::MeadowBackground,
+        {Rect(kBackdropHalfWidth, kBackdropHalfDepth, 0, kMeadow), Patch({-1.6f, 2.4f}, 0.9f, kMeadowDark),
+         Patch({1.8f, -2.2f}, 1.1f, kMeadowDark), Patch({1.5f, 2.9f}, 0.7f, kMeadowLight),
+         Patch({-1.9f, -2.8f}, 0.8f, kMeadowLight), Shaded(Patch({0, 0}, 1.9f, kMeadowLight), 0.25f, 0.2f)});
+}
+
+void AddSlotMeshes(const GameElementsFigureData& figure) {
+    const std::string& name = figure.Name;
+    const SlotFiguresData& slot = figure.SlotData;
+    // A slot without a figure shows only its body while free.
+    Add(slot.Available, IsNone(figure)
+                            ? std::vector<pr::FlatMeshPart>{}
+                            : std::vector{Part(name, kSlotFigureRadius, kSlotMarkHeight, kSlotMark)});
+    std::vector<pr::FlatMeshPart> locked{
+        Shaded(Part("circle", BoardMeshes::SlotRadius * 0.9f, kSlotMarkHeight, kLockedCap), 0.15f, 0.4f)};
+    if (!IsNone(figure))
+        locked.push_back(Part(name, kSlotFigureRadius, kSlotMarkHeight + 0.001f, kLockedMark));
+    Add(slot.Locked, std::move(locked));
+    Add(slot.StartPinHighlight,
+        {Part("circle", BoardMeshes::SlotRadius + 0.03f, kSlotHighlightHeight, kStartGlow)});
+    std::string_view shape = IsNone(figure) ? std::string_view("circle") : std::string_view(name);
+    Add(slot.Selected, {Part(shape, BoardMeshes::SlotRadius, kSlotHighlightHeight, kSelected)});
+    Add(slot.SelectedWhenBlocked,
+        {Part(shape, BoardMeshes::SlotRadius, kSlotHighlightHeight, kSelectedBlocked)});
+}
+
+void AddPinMeshes(const GameElementsFigureData& figure) {
+    const PinFiguresData& pin = figure.PinData;
+    if (IsNone(figure)) {
+        // No figure to show; a blocked pin still reads as blocked by its dark centre.
+        Add(pin.UsualMesh, {});
+        Add(pin.LockedMesh, {Part("circle", kPinFigureRadius * 0.7f, kPinFigureHeight, kPinFigureLocked)});
+        return;
+    }
+    Add(pin.UsualMesh,
+        {Shaded(Part(figure.Name, kPinFigureRadius, kPinFigureHeight, kPinFigure), 0.2f, 0.15f)});
+    Add(pin.LockedMesh, {Part(figure.Name, kPinFigureRadius, kPinFigureHeight, kPinFigureLocked)});
+}
+
+} // namespace
+
+pr::FlatMeshPart BoardMeshes::BlockerDoor(float side) {
+    pr::FlatMeshPart door;
+    FigureOutlines::HalfDisc(SlotRadius * 0.95f, side, door.outline);
+    door.height = BlockerHeight;
+    door.color = kDoor;
+    door.tinted = false;
+    return Outlined(Shaded(door, 0.35f, 0.4f));
+}
+
+void BoardMeshes::Register(const std::vector<GameElementsFigureData>& figures) {
+    AddBodies();
+    AddBlocker();
+    AddMeadow();
+    for (const GameElementsFigureData& figure : figures) {
+        AddSlotMeshes(figure);
+        AddPinMeshes(figure);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/render/ShadeStyle.h"
+#include "platform/world/RopeRendererComponent.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+/// The board's rope: a smooth shaded ribbon along the rope's particles in its material's colour,
+/// with a dark outline and a soft shadow on the board. The material's float "_RopeLimitFactor"
+/// (0 to 1) tints it towards "_LimitColor" as the rope nears its stretch limit; the keyword
+/// "_BOUNCE_OUTLINE" makes the outline pulse bright and wide. The material is the colour scheme's
+/// rope material, shared by the ropes of one colour, so both show on all of them.
+class RopeRenderer : public pr::RopeRendererComponent {
+public:
+    static constexpr std::string_view LimitFactorProperty = "_RopeLimitFactor";
+    static constexpr std::string_view LimitColorProperty = "_LimitColor";
+    static constexpr std::string_view BounceOutlineKeyword = "_BOUNCE_OUTLINE";
+    /// The tint when the material names none.
+    static constexpr pr::Color DefaultLimitColor = pr::Color(1.0f, 0.16f, 0.12f);
+    /// Seconds of one outline pulse.
+    static constexpr float OutlinePulsePeriod = 0.8f;
+
+    explicit RopeRenderer(std::shared_ptr<pr::Material> material = nullptr)
+        : pr::RopeRendererComponent(std::move(material)) {}
+
+protected:
+    pr::ShadeStyle StyleOf(float pixelsPerUnit) const override;
+    void RenderUnder(pr::RenderContext& context, const std::vector<pr::Vector3>& points,
+                     float width) override;
+
+private:
+    /// 0 to 1 through the outline pulse while the keyword is on, else 0.
+    float OutlinePulse() const;
+};

@@ -1,0 +1,127 @@
+#include "gameplay/view/RopeRenderer.h"
+#include "platform/loop/Time.h"
+#include "tests/gameplay/view/BoardViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace view_tests {
+namespace {
+
+using pr::Color;
+using pr::test::ColorNear;
+
+const Color kBlue = Color::FromBytes(30, 136, 229);
+constexpr float kRopeHeight = 0.05f;
+constexpr float kRopeRadius = 0.05f;
+
+class RopeRendererTest : public BoardViewTest {
+protected:
+    RopeRendererTest() : material(std::make_shared<pr::Material>("rope_blue", kBlue)) {}
+
+    RopeRenderer& Rope(float z, std::shared_ptr<pr::Material> ropeMaterial) {
+        pr::GameObject& object = RopeAlong({{-0.6f, kRopeHeight, z}, {0.6f, kRopeHeight, z}}, kRopeRadius);
+        return object.AddComponent<RopeRenderer>(std::move(ropeMaterial));
+    }
+    /// The rope's middle, and a point `pixels` above its centre line on the screen.
+    Color Centre(float z = 0) { return AtWorld({0, kRopeHeight, z}); }
+    Color AboveCentre(float pixels, float z = 0) {
+        pr::Vector3 s = camera->WorldToScreenPoint({0, kRopeHeight, z});
+        return AtScreen({s.x, s.y + pixels});
+    }
+    /// A point just inside the upper edge, on the side away from the shadow.
+    Color NearEdge() { return AboveCentre(kRopeRadius * PixelsPerUnit(kRopeHeight) - 1.2f); }
+
+    std::shared_ptr<pr::Material> material;
+};
+
+struct LookCase {
+    const char* name;
+    std::function<void(pr::Material&)> setUp;
+    /// Which channel dominates the rope's middle.
+    int dominant;
+};
+
+class RopeLook : public RopeRendererTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(RopeLook, MiddleTakesTheColourTheMaterialAsksFor) {
+    GetParam().setUp(*material);
+    Rope(0, material);
+    Frame();
+    SaveArtifact(std::string("rope-look-") + GetParam().name);
+    Color c = Centre();
+    float channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        if (i == GetParam().dominant) continue;
+        EXPECT_GT(channels[GetParam().dominant], channels[i] + 0.1f) << c;
+    }
+    // Shaded across: the outline just inside the edge is much darker than the middle.
+    EXPECT_LT(Brightness(NearEdge()), 0.6f * Brightness(c));
+    EXPECT_TRUE(ColorNear(AboveCentre(kRopeRadius * PixelsPerUnit() + 4), kBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Materials, RopeLook,
+    ::testing::Values(LookCase{"Plain", [](pr::Material&) {}, 2},
+                      LookCase{"AtTheLimit",
+                               [](pr::Material& m) { m.SetFloat(RopeRenderer::LimitFactorProperty, 1); }, 0},
+                      LookCase{"AtTheLimitInItsOwnColour",
+                               [](pr::Material& m) {
+                                   m.SetFloat(RopeRenderer::LimitFactorProperty, 1);
+                                   m.SetColor(RopeRenderer::LimitColorProperty, Color(0.1f, 0.9f, 0.2f));
+                               },
+                               1},
+                      LookCase{"BelowTheLimit",
+                               [](pr::Material& m) { m.SetFloat(RopeRenderer::LimitFactorProperty, 0); }, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RopeRendererTest, LimitFactorOnTheSharedMaterialTintsEveryRopeOfThatColour) {
+    auto other = std::make_shared<pr::Material>("rope_blue_too", kBlue);
+    Rope(0.25f, material);
+    Rope(-0.25f, material);
+    Rope(0, other);
+    material->SetFloat(RopeRenderer::LimitFactorProperty, 1);
+    Frame();
+    EXPECT_GT(Centre(0.25f).r, Centre(0.25f).b);
+    EXPECT_GT(Centre(-0.25f).r, Centre(-0.25f).b);
+    EXPECT_GT(Centre(0).b, Centre(0).r);
+}
+
+TEST_F(RopeRendererTest, BounceOutlinePulsesBrightAndBackWhileItsKeywordIsOn) {
+    Rope(0, material);
+    auto outlineAt = [this](double seconds) {
+        while (pr::Time::UnscaledGameTime() + 1e-9 < seconds)
+            RunFrames(1);
+        shot = renderer->Capture();
+        return Brightness(NearEdge());
+    };
+    float plainTop = outlineAt(RopeRenderer::OutlinePulsePeriod / 2);
+    material->EnableKeyword(RopeRenderer::BounceOutlineKeyword);
+    float start = outlineAt(RopeRenderer::OutlinePulsePeriod);
+    float top = outlineAt(RopeRenderer::OutlinePulsePeriod * 1.5);
+    SaveArtifact("rope-bounce-outline-top");
+    float end = outlineAt(RopeRenderer::OutlinePulsePeriod * 2);
+    EXPECT_GT(top, 2.0f);
+    EXPECT_LT(start, 1.0f);
+    EXPECT_LT(end, 1.0f);
+    EXPECT_LT(plainTop, 1.0f);
+    material->DisableKeyword(RopeRenderer::BounceOutlineKeyword);
+    EXPECT_LT(outlineAt(RopeRenderer::OutlinePulsePeriod * 2.5), 1.0f);
+}
+
+TEST_F(RopeRendererTest, RendererWithoutARopeInASolverShowsNothing) {
+    pr::GameObject::Create("No rope").AddComponent<RopeRenderer>(material);
+    RopeRenderer& torn = Rope(0.3f, material);
+    Frame();
+    EXPECT_TRUE(ColorNear(Centre(), kBackground));
+    EXPECT_FALSE(ColorNear(Centre(0.3f), kBackground));
+    pr::DestroyImmediate(*torn.GetGameObject().GetComponent<pr::RopeActorComponent>());
+    Frame();
+    EXPECT_TRUE(ColorNear(Centre(0.3f), kBackground));
+}
+
+} // namespace
+} // namespace view_tests
