@@ -77,8 +77,9 @@ pr::Task<LevelManager*> LevelLoader::LoadLevel(int levelNumber) {
         QDLog::LogErrorFormat("LevelLoader: level {} has no template in the level set", levelNumber);
         co_return nullptr;
     }
-    // A preload made for another level (or from another set) is not what this level plays.
-    if (_preloadedLevel != reference || !reference->IsLoadStarted()) co_await PreloadLevel(levelNumber);
+    // A preload made for another level (or from another set) is not what this level plays. The
+    // wait for the template is the load's own, below.
+    if (_preloadedLevel != reference || !reference->IsLoadStarted()) StartPreload(levelNumber);
     LevelManager* level = co_await LoadLevel(reference);
     if (!level) co_return nullptr;
     _levelNumber = levelNumber;
@@ -88,8 +89,7 @@ pr::Task<LevelManager*> LevelLoader::LoadLevel(int levelNumber) {
 }
 
 pr::Task<LevelManager*> LevelLoader::LoadLevel(pr::AssetReference* reference) {
-    // When the next level uses the same template (a main list of one entry), it stays loaded.
-    DestroyCurrentLevel(reference != _currentLevelReference);
+    DestroyCurrentLevel(true);
     _currentLevelReference = reference;
     _currentTemplate.reset();
     if (!co_await WaitForTemplate(reference) || !ReadCurrentTemplate()) {
@@ -167,6 +167,7 @@ void LevelLoader::DestroyCurrentLevel(bool killReference) {
     }
     _currentLevel.Reset();
     if (killReference && _currentLevelReference) {
+        // When the next level uses the same template (a main list of one entry), it stays loaded.
         if (_preloadedLevel != _currentLevelReference) _currentLevelReference->Release();
         _currentLevelReference = nullptr;
         _currentTemplate.reset();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/level/IBoostersManager.h"
-#include "gameplay/level/IGameBooster.h"
+#include "gameplay/boosters/IGameBooster.h"
 #include "gameplay/level/IGameFieldManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/loader/ILevelObjectFactory.h"
