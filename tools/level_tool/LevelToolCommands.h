@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+/// The level tool's commands over level files given by path: each writes one progress line per
+/// level to `out` (and the level's errors to `err`) and answers the process's exit code.
+class LevelToolCommands {
+public:
+    /// `configDir` holds the colour schemes whose figures the levels name.
+    explicit LevelToolCommands(std::filesystem::path configDir) : _configDir(std::move(configDir)) {}
+
+    /// Reads and checks every level; 0 when all are valid, else 1.
+    int Validate(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) const;
+    /// Settles the ropes of every valid level and writes their particle state into its file;
+    /// 0 when every level was baked and settled, else 1.
+    int Bake(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) const;
+
+private:
+    std::filesystem::path _configDir;
+};
