@@ -54,8 +54,10 @@ void RopeElement::CollapseRopeElement(std::function<void()> onComplete, bool ful
     RopePin* target = _end.Get();
     // A middle pin is never pulled: it still holds the rope's next element.
     if (pulled && pulled->IsMiddlePin()) std::swap(pulled, target);
+    // Both pins still hold other elements of the rope: neither may fly off and vanish.
+    bool pullsNoPin = !fullyCollapse && pulled && pulled->IsMiddlePin();
     pr::Ref<RopeElement> self(this);
-    pr::Ref<RopePin> pulledRef(pulled);
+    pr::Ref<RopePin> pulledRef(pullsNoPin ? nullptr : pulled);
     auto done = [self, pulledRef, onComplete, fullyCollapse] {
         RopeElement* element = self.Get();
         if (!element) return;
@@ -76,9 +78,7 @@ void RopeElement::CollapseRopeElement(std::function<void()> onComplete, bool ful
         done();
         return;
     }
-    if (!fullyCollapse && pulled->IsMiddlePin()) {
-        // Both pins still hold other elements of the rope: neither may fly off and vanish.
-        pulledRef.Reset();
+    if (pullsNoPin) {
         CollapseWithoutPulling(done);
         return;
     }

@@ -82,6 +82,9 @@ public:
     void Refresh();
     /// The top-most graphic's object that takes pointer hits at a screen point, or null.
     GameObject* Raycast(Vector2 screenPoint);
+    /// Whether the pointer was over an element that takes hits at the last pointer update (the
+    /// board ignores presses there, so taps on a popup never reach the level under it).
+    bool IsPointerOverUI() const { return _pointer.Hovered() != nullptr; }
     /// Lays out, finds what is under the pointer and delivers the pointer's events.
     void ProcessPointer(const PointerSample& sample);
     /// Lays out and builds this frame's drawing.

@@ -141,10 +141,13 @@ TEST_F(PointerEventSystemTest, APopupBlockerTakesTapsMeantForWhatLiesUnderIt) {
     Tap({100, 100});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Interface().Raycast({100, 100}), &popup.GetGameObject());
+    EXPECT_TRUE(Interface().IsPointerOverUI()) << "the board under it is told to ignore the tap";
 
     popup.GetGameObject().SetActive(false);
     Tap({100, 100});
     EXPECT_EQ(clicks, 1);
+    Tap({300, 250});
+    EXPECT_FALSE(Interface().IsPointerOverUI());
 }
 
 struct GroupCase {

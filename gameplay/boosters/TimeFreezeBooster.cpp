@@ -1,0 +1,36 @@
+#include "gameplay/boosters/TimeFreezeBooster.h"
+
+TimeFreezeBooster::TimeFreezeBooster() : _timer(std::make_unique<FreezeTimer>()) {
+    _timer->OnTimerComplete().Add({this, &TimeFreezeBooster::OnTimerComplete});
+}
+
+void TimeFreezeBooster::Boost(GameFieldManager& gameField, ILevelTimer& levelTimer) {
+    _levelTimer = &levelTimer;
+    _gameField = pr::Ref<GameFieldManager>(gameField);
+    gameField.LockGameFieldInput(true);
+    levelTimer.Pause(true);
+    RaiseActivationStarted();
+}
+
+void TimeFreezeBooster::OnUIActivationAnimationComplete(float duration) {
+    if (_timer) _timer->StartTimer(duration);
+    if (GameFieldManager* field = _gameField.Get()) field->LockGameFieldInput(false);
+    RaiseActivationComplete();
+}
+
+void TimeFreezeBooster::Tick(float deltaTime) {
+    if (_timer) _timer->Tick(deltaTime);
+}
+
+void TimeFreezeBooster::OnTimerComplete() {
+    if (_timer) _timer->OnTimerComplete().Remove({this, &TimeFreezeBooster::OnTimerComplete});
+    if (_levelTimer) _levelTimer->Pause(false);
+}
+
+void TimeFreezeBooster::Dispose() {
+    // The level timer goes with its level; it is left as it is.
+    if (_timer) _timer->OnTimerComplete().Remove({this, &TimeFreezeBooster::OnTimerComplete});
+    _timer.reset();
+    _levelTimer = nullptr;
+    _gameField.Reset();
+}
