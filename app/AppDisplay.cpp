@@ -44,12 +44,21 @@ std::unique_ptr<AppDisplay> AppDisplay::Open(Engine& engine, bool headless) {
 AppDisplay::AppDisplay(Engine& engine, std::unique_ptr<SdlRenderer> renderer)
     : _engine(engine), _renderer(std::move(renderer)) {
     _render.emplace(engine, *_renderer);
+    _ui.emplace(engine);
+    _ui->SetScreenSize(_renderer->Size());
+    _uiRenderer.emplace(*_renderer);
+    _uiRenderer->AttachTo(*_ui);
+    _ui->UsePointer(_pointer);
     _pointer.SetReadsSystemEvents(!_renderer->IsOffscreen());
-    _inputHook = engine.Hooks().Add(FrameHook::InputPoll, [this] { PollInput(); });
+    // Before the interface reads the pointer in the same hook.
+    _inputHook = engine.Hooks().Add(
+        FrameHook::InputPoll, [this] { PollInput(); }, UISystem::kInputHookOrder - 1);
 }
 
 AppDisplay::~AppDisplay() {
     _engine.Hooks().Remove(_inputHook);
+    _ui.reset();
+    _uiRenderer.reset();
     _render.reset();
 }
 

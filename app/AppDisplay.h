@@ -4,6 +4,8 @@
 #include "platform/loop/FrameHooks.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/ui/UIRenderer.h"
+#include "platform/ui/UISystem.h"
 
 #include <memory>
 #include <optional>
@@ -13,8 +15,9 @@ namespace pr {
 class Engine;
 
 /// What the player sees and touches: a portrait window (or, headless, the offscreen surface),
-/// the world's drawing on it, and the pointer with the window's quit requests (closing the
-/// window, Ctrl+Q), which end the run after the current frame.
+/// the world's drawing on it with the interface over it, and the pointer (which also drives the
+/// interface) with the window's quit requests (closing the window, Ctrl+Q), which end the run
+/// after the current frame.
 class AppDisplay {
 public:
     static constexpr int kWidth = 540;
@@ -29,6 +32,7 @@ public:
     IRenderer& Renderer() { return *_renderer; }
     RenderSystem& Render() { return *_render; }
     PointerInput& Pointer() { return _pointer; }
+    UISystem& Interface() { return *_ui; }
 
 private:
     AppDisplay(Engine& engine, std::unique_ptr<SdlRenderer> renderer);
@@ -37,6 +41,8 @@ private:
     Engine& _engine;
     std::unique_ptr<SdlRenderer> _renderer;
     std::optional<RenderSystem> _render;
+    std::optional<UISystem> _ui;
+    std::optional<UIRenderer> _uiRenderer;
     PointerInput _pointer;
     FrameHooks::Id _inputHook = 0;
 };

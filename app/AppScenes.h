@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace pr {
 
 class SceneManager;
@@ -9,8 +11,11 @@ class AppScenes {
 public:
     /// The first scene the program loads.
     static constexpr const char* kFirstScene = "Game";
+    /// The level the first scene shows until the game's own level flow starts levels.
+    static constexpr const char* kFirstLevel = "levels/level_001.json";
 
-    static void Register(SceneManager& scenes);
+    /// `configRoot` is the folder the game's configuration is read from.
+    static void Register(SceneManager& scenes, std::filesystem::path configRoot);
 };
 
 } // namespace pr

@@ -4,6 +4,7 @@
 #include "app/AppScenes.h"
 #include "app/QuitSignals.h"
 #include "app/ScreenshotWriter.h"
+#include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/IClock.h"
@@ -54,7 +55,7 @@ std::optional<int64_t> RunEngine(Engine& engine, const CommandLineOptions& optio
     std::optional<ScreenshotWriter> screenshot;
     if (options.screenshot)
         screenshot.emplace(engine, display->Render(), *options.screenshot, options.frames);
-    AppScenes::Register(engine.Scenes());
+    AppScenes::Register(engine.Scenes(), Resources::DefaultRoot(options.configDir));
     if (engine.Scenes().LoadSceneAdditive(AppScenes::kFirstScene).Failed()) return std::nullopt;
     Log::Info(options.headless ? "pinropes running headless" : "pinropes running");
     int64_t frames = engine.Run(options.frames);

@@ -209,3 +209,9 @@ void UI::ClosePopup(const std::string& popupId) {
     pr::StartRoutine(*this, popup->Hide());
     OnPopupClosed.Invoke(popupId);
 }
+
+bool UI::IsPopupShown(const std::string& popupId) const {
+    const PanelEntry* entry = FindPopup(popupId);
+    IPanel* popup = entry ? entry->Get() : nullptr;
+    return popup && popup->PanelObject().ActiveInHierarchy();
+}

@@ -48,6 +48,8 @@ public:
     const std::vector<std::string>& History() const { return _history; }
     void OpenPopup(const std::string& popupId, const std::any& dataProvider);
     void ClosePopup(const std::string& popupId);
+    /// Whether the popup with that id is shown now (false for an unknown id).
+    bool IsPopupShown(const std::string& popupId) const;
 
     Event<const std::string&> OnScreenChanged;
     Event<const std::string&> OnPopupOpened;

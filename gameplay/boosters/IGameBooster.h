@@ -13,6 +13,7 @@ public:
     virtual Event<IGameBooster&>& OnBoosterComplete() = 0;
     virtual Event<IGameBooster&>& OnBoosterActivationStarted() = 0;
     virtual Event<IGameBooster&>& OnBoosterActivationComplete() = 0;
+    /// The booster id as it was asked for ("cut_rope", "shuffle", "freeze_time").
     virtual const std::string& ID() const = 0;
     virtual void SetID(std::string id) = 0;
     virtual void Dispose() = 0;

@@ -9,6 +9,7 @@
 #include "gameplay/field/BoardLayers.h"
 #include "gameplay/field/TutorialGameFieldManager.h"
 #include "gameplay/grid/GridDotweenAnimationsComponent.h"
+#include "gameplay/view/BlockerRenderer.h"
 #include "platform/scene/ConstructionScope.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/render/AnimatorComponent.h"
@@ -123,7 +124,7 @@ pr::Ref<PinSlot> LevelBuilder::BuildSlot(const SlotTemplate& slot, pr::Transform
     pr::Ref<BlockingObjectVisual> visual;
     if (slot.SwapStateOnPlayerFinishMove) {
         pr::GameObject& blocker = MakeChild("Blocker", object);
-        blocker.AddComponent<pr::MeshRendererComponent>(std::string(BoardLayout::BlockerMesh));
+        blocker.AddComponent<BlockerRenderer>();
         auto& animator = blocker.AddComponent<pr::AnimatorComponent>(BoardLayout::BlockerAnimator());
         visual = pr::Ref<BlockingObjectVisual>(
             blocker.AddComponent<BlockingObjectVisual>(pr::Ref<pr::AnimatorComponent>(animator)));

@@ -9,6 +9,7 @@
 #include "gameplay/pins/PinDotweenAnimationsComponent.h"
 #include "gameplay/pins/RopePin.h"
 #include "gameplay/pins/StaticPin.h"
+#include "gameplay/view/BlockerRenderer.h"
 #include "platform/render/AnimatorComponent.h"
 #include "platform/world/ColliderComponent.h"
 #include "platform/render/MeshRendererComponent.h"
@@ -107,7 +108,7 @@ pr::Ref<AbstractPin> PinBuilder::BuildMovable(const PinTemplate& pin, pr::GameOb
     pr::Ref<BlockingObjectVisual> visual;
     if (pin.SwapStateOnPlayerFinishMove) {
         pr::GameObject& blocker = MakePart("Blocker", object);
-        blocker.AddComponent<pr::MeshRendererComponent>(std::string(BoardLayout::BlockerMesh));
+        blocker.AddComponent<BlockerRenderer>();
         auto& animator = blocker.AddComponent<pr::AnimatorComponent>(BoardLayout::BlockerAnimator());
         visual = pr::Ref<BlockingObjectVisual>(
             blocker.AddComponent<BlockingObjectVisual>(pr::Ref<pr::AnimatorComponent>(animator)));

@@ -3,6 +3,7 @@
 #include "gameplay/field/BoardLayers.h"
 #include "gameplay/ropes/RopeControlComponent.h"
 #include "gameplay/ropes/RopeSerializationHelper.h"
+#include "gameplay/view/RopeRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/world/RopeActorComponent.h"
 #include "platform/world/RopeAttachmentComponent.h"
@@ -63,7 +64,7 @@ pr::Ref<RopeElement> RopeBuilder::BuildElement(const RopeElementTemplate& elemen
         parts.attachments.emplace_back(
             object.AddComponent<pr::RopeAttachmentComponent>(target, tie.Particle, type));
     }
-    parts.ropeRenderer = pr::Ref<pr::RopeRendererComponent>(object.AddComponent<pr::RopeRendererComponent>());
+    parts.ropeRenderer = pr::Ref<pr::RopeRendererComponent>(object.AddComponent<RopeRenderer>());
     if (element.RopeSaveData)
         parts.ropeSaveData = pr::TextAsset{
             fmt::format("{}#ropes[{}].elements[{}]", context.LevelName, ropeIndex, elementIndex),

@@ -6,6 +6,7 @@
 #include "platform/render/MeshLibrary.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -59,9 +60,26 @@ pr::FlatMeshPart Outlined(pr::FlatMeshPart part) {
     return part;
 }
 
-void Add(std::string_view name, std::vector<pr::FlatMeshPart> parts) {
+void Add(std::string_view name, std::vector<pr::FlatMeshPart> parts,
+         std::optional<pr::MeshShadow> shadow = std::nullopt) {
     if (name.empty()) return;
-    pr::MeshLibrary::Register(std::make_shared<pr::FlatMesh>(std::string(name), std::move(parts)));
+    pr::MeshLibrary::Register(
+        std::make_shared<pr::FlatMesh>(std::string(name), std::move(parts), std::move(shadow)));
+}
+
+/// Pins stand in the light from the upper left; lifted, their shadows fall farther off.
+pr::MeshShadow PinShadow() {
+    pr::MeshShadow shadow;
+    shadow.groundHeight = BoardMeshes::ShadowHeight;
+    shadow.lightDirection = {0.35f, -1, -0.45f};
+    shadow.style = {pr::Color(0, 0, 0, 0.32f), 0.04f};
+    return shadow;
+}
+
+pr::FlatMeshPart Pulsing(pr::FlatMeshPart part) {
+    part.pulse =
+        pr::MaterialPulse{std::string(BoardMeshes::BounceValueProperty), BoardMeshes::HighlightPulseDepth};
+    return part;
 }
 
 bool IsNone(const GameElementsFigureData& figure) { return figure.FigureId == 0; }
@@ -73,13 +91,12 @@ void AddBodies() {
         Shaded(Part("circle", BoardMeshes::PinHeadRadius, BoardMeshes::PinHeadHeight, pr::Color::White()),
                0.5f, 0.45f));
     pin.tinted = true;
-    Add(BoardMeshes::PinBody, {pin});
+    Add(BoardMeshes::PinBody, {pin}, PinShadow());
     Add(BoardMeshes::StaticPinBody,
         {Outlined(Shaded(Part("circle", BoardMeshes::PinHeadRadius, BoardMeshes::PinHeadHeight, kStaticPin),
-                         0.4f, 0.5f))});
+                         0.4f, 0.5f))},
+        PinShadow());
 }
-
-void AddBlocker() { Add(BoardMeshes::Blocker, {BoardMeshes::BlockerDoor(-1), BoardMeshes::BlockerDoor(1)}); }
 
 pr::FlatMeshPart Rect(float halfWidth, float halfDepth, float height, const pr::Color& color) {
     pr::FlatMeshPart part;
@@ -121,9 +138,9 @@ void AddSlotMeshes(const GameElementsFigureData& figure) {
     Add(slot.StartPinHighlight,
         {Part("circle", BoardMeshes::SlotRadius + 0.03f, kSlotHighlightHeight, kStartGlow)});
     std::string_view shape = IsNone(figure) ? std::string_view("circle") : std::string_view(name);
-    Add(slot.Selected, {Part(shape, BoardMeshes::SlotRadius, kSlotHighlightHeight, kSelected)});
+    Add(slot.Selected, {Pulsing(Part(shape, BoardMeshes::SlotRadius, kSlotHighlightHeight, kSelected))});
     Add(slot.SelectedWhenBlocked,
-        {Part(shape, BoardMeshes::SlotRadius, kSlotHighlightHeight, kSelectedBlocked)});
+        {Pulsing(Part(shape, BoardMeshes::SlotRadius, kSlotHighlightHeight, kSelectedBlocked))});
 }
 
 void AddPinMeshes(const GameElementsFigureData& figure) {
@@ -152,7 +169,6 @@ pr::FlatMeshPart BoardMeshes::BlockerDoor(float side) {
 
 void BoardMeshes::Register(const std::vector<GameElementsFigureData>& figures) {
     AddBodies();
-    AddBlocker();
     AddMeadow();
     for (const GameElementsFigureData& figure : figures) {
         AddSlotMeshes(figure);

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
-/// The flat meshes of the board, registered by name in the mesh library: the slot and pin bodies,
-/// and for every figure the pin and slot meshes its colour-scheme entry names. Heights keep the
+/// The flat meshes of the board, registered by name in the mesh library: the slot and pin bodies
+/// (which cast shadows that move away as a pin lifts), the backdrops, and for every figure the
+/// pin and slot meshes its colour-scheme entry names (the selected highlights pulse with
+/// "_BounceValue" of their material). Heights keep the
 /// layers apart for a camera looking down: slot marks, shadows, ropes, pin heads, blockers.
 class BoardMeshes {
 public:
@@ -15,8 +17,6 @@ public:
     /// Tinted by the pin material, the rope's colour.
     static constexpr std::string_view PinBody = "pin_body";
     static constexpr std::string_view StaticPinBody = "pin_static_body";
-    /// Closed doors, for a blocker drawn as a plain mesh (BlockerRenderer animates them).
-    static constexpr std::string_view Blocker = "blocker";
     /// The backdrops levels name.
     static constexpr std::string_view MeadowBackground = "background_meadow";
 
@@ -27,6 +27,10 @@ public:
     static constexpr float SlotRadius = 0.19f;
     /// Blockers cover the pin heads.
     static constexpr float BlockerHeight = 0.17f;
+
+    static constexpr std::string_view BounceValueProperty = "_BounceValue";
+    /// Share of a selected highlight's opacity its pulse takes away at the faintest.
+    static constexpr float HighlightPulseDepth = 0.6f;
 
     /// Adds (or replaces) the bodies and every mesh the figures name; a figure's shape comes
     /// from its name (FigureOutlines).

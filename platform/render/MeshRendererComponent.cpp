@@ -5,6 +5,8 @@
 #include "platform/render/MeshLibrary.h"
 #include "platform/scene/GameObject.h"
 
+#include <cmath>
+
 namespace pr {
 
 void MeshRendererComponent::SetMesh(std::string mesh) {
@@ -29,13 +31,15 @@ const FlatMesh* MeshRendererComponent::Resolve() {
     return _mesh.get();
 }
 
-Color MeshRendererComponent::ColorOf(const FlatMeshPart& part) const {
-    const Material* material = DrawMaterial();
-    return part.tinted && material ? part.color * material->GetColor() : part.color;
-}
-
 ShadeStyle MeshRendererComponent::StyleOf(const FlatMeshPart& part, float pixelsPerUnit) const {
-    ShadeStyle style = ShadeStyle::Shaded(ColorOf(part), part.highlight, part.shade);
+    const Material* material = DrawMaterial();
+    Color color = part.tinted && material ? part.color * material->GetColor() : part.color;
+    if (part.pulse) {
+        bool set = material && material->HasFloat(part.pulse->property);
+        float strength = set ? 0.5f + 0.5f * std::sin(material->GetFloat(part.pulse->property)) : 0.5f;
+        color.a *= 1 - part.pulse->depth * (1 - strength);
+    }
+    ShadeStyle style = ShadeStyle::Shaded(color, part.highlight, part.shade);
     if (part.outlineWidth > 0)
         style = style.WithOutline(part.outlineColor, part.outlineWidth * pixelsPerUnit);
     return style;
@@ -58,9 +62,10 @@ void MeshRendererComponent::Render(RenderContext& context) {
         for (const Vector3& p : _points)
             middle += p;
         middle /= static_cast<float>(_points.size());
-        if (_shadow && _shadow->lightDirection.y < 0 && middle.y > _shadow->groundHeight) {
-            float drop = (middle.y - _shadow->groundHeight) / -_shadow->lightDirection.y;
-            context.painter.ShapeShadow(_points, _shadow->lightDirection * drop, _shadow->style);
+        const std::optional<MeshShadow>& shadow = mesh->Shadow();
+        if (shadow && shadow->lightDirection.y < 0 && middle.y > shadow->groundHeight) {
+            float drop = (middle.y - shadow->groundHeight) / -shadow->lightDirection.y;
+            context.painter.ShapeShadow(_points, shadow->lightDirection * drop, shadow->style);
         }
         float pixelsPerUnit = context.camera.PixelsPerUnitAt(context.camera.DepthOf(middle));
         context.painter.Shape(_points, StyleOf(part, pixelsPerUnit), DepthBias());

@@ -16,7 +16,7 @@ void UIGradient::SetColor2(const pr::Color& color) {
 }
 
 void UIGradient::SetAngle(float angle) {
-    _angle = pr::Mathf::Clamp(angle, -180, 180);
+    _angle = angle;
     MarkGraphicDirty();
 }
 

@@ -14,7 +14,7 @@ public:
     const pr::Color& Color2() const { return _color2; }
     void SetColor2(const pr::Color& color);
     float Angle() const { return _angle; }
-    /// Clamped to -180..180.
+    /// Degrees; layouts keep it within -180..180.
     void SetAngle(float angle);
     bool IgnoreRatio() const { return _ignoreRatio; }
     /// When false the direction is corrected for the graphic's aspect ratio.

@@ -22,6 +22,13 @@ void UIWidgetChangeContentOnPopupOpen::Subscribe() {
     ui->OnPopupOpened.Add({this, &UIWidgetChangeContentOnPopupOpen::OnPopupOpened});
     ui->OnPopupClosed.Add({this, &UIWidgetChangeContentOnPopupOpen::OnPopupClosed});
     _subscribed = true;
+    TakeOpenPopupsFrom(*ui);
+}
+
+void UIWidgetChangeContentOnPopupOpen::TakeOpenPopupsFrom(const UI& ui) {
+    for (const PopupNameWrapper& entry : _popupNameList)
+        if (ui.IsPopupShown(entry.PopupName)) _openedTargetPopups.insert(entry.PopupName);
+    if (!_openedTargetPopups.empty()) SetContentActive(false);
 }
 
 void UIWidgetChangeContentOnPopupOpen::OnDisable() {
@@ -30,6 +37,7 @@ void UIWidgetChangeContentOnPopupOpen::OnDisable() {
         ui->OnPopupClosed.Remove({this, &UIWidgetChangeContentOnPopupOpen::OnPopupClosed});
     }
     _subscribed = false;
+    _openedTargetPopups.clear();
     SetContentActive(true);
 }
 

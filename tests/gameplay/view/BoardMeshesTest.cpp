@@ -21,7 +21,7 @@ TEST_F(BoardViewTest, EveryMeshTheColourSchemesNameIsKnown) {
               f.SlotData.Locked, f.SlotData.Selected, f.SlotData.SelectedWhenBlocked})
             EXPECT_NE(pr::MeshLibrary::Find(name), nullptr) << name;
     for (std::string_view body : {BoardMeshes::SlotBody, BoardMeshes::PinBody, BoardMeshes::StaticPinBody,
-                                  BoardMeshes::Blocker, BoardMeshes::MeadowBackground})
+                                  BoardMeshes::MeadowBackground})
         EXPECT_NE(pr::MeshLibrary::Find(body), nullptr) << body;
 }
 

@@ -140,7 +140,7 @@ TEST_P(UIWidgetChangeContent, HidesTheContentWhileAListedPopupIsOpen) {
 INSTANTIATE_TEST_SUITE_P(Cases, UIWidgetChangeContent, ::testing::ValuesIn(kContentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UIPopupWidgetsTest, ADisabledContentWidgetShowsItsContentAndStopsFollowing) {
+TEST_F(UIPopupWidgetsTest, ADisabledContentWidgetShowsItsContentAndStartsAfreshWhenEnabled) {
     pr::GameObject& bar =
         MakeRect("bottom bar", objects["MainScreen"]->GetTransform(), {0, 0, 400, 50}).GetGameObject();
     auto& widget = objects["MainScreen"]->AddComponent<UIWidgetChangeContentOnPopupOpen>();
@@ -153,6 +153,16 @@ TEST_F(UIPopupWidgetsTest, ADisabledContentWidgetShowsItsContentAndStopsFollowin
     EXPECT_TRUE(bar.ActiveSelf());
     ui.OpenPopup("SettingsPopup", {});
     EXPECT_TRUE(bar.ActiveSelf());
+
+    widget.SetEnabled(true);
+    EXPECT_FALSE(bar.ActiveSelf()) << "enabled while a listed popup is shown";
+    widget.SetEnabled(false);
+    ui.ClosePopup("SettingsPopup");
+    widget.SetEnabled(true);
+    EXPECT_TRUE(bar.ActiveSelf());
+    ui.OpenPopup("SettingsPopup", {});
+    ui.ClosePopup("SettingsPopup");
+    EXPECT_TRUE(bar.ActiveSelf()) << "a close it did not hear leaves nothing behind";
 }
 
 struct BottomAreaCase {
