@@ -56,6 +56,7 @@ bool BuildFirstLevel(const Resources& resources) {
 void BuildGameScene(const std::filesystem::path& configRoot) {
     if (BuildFirstLevel(Resources(configRoot))) return;
     Log::Error("The first level cannot be shown; the scene shows only its backdrop");
+    BoardMeshes::Register({});
     BuildBackdrop();
 }
 } // namespace

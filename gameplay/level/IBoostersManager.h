@@ -16,7 +16,9 @@ class IBoostersManager {
 public:
     virtual ~IBoostersManager() = default;
 
-    virtual void Initialize(GameFieldManager* gameFieldManager, std::shared_ptr<SimpleTimer> levelTimer) = 0;
+    /// `levelTimer` lives as long as the level, which disposes its boosters before it goes.
+    virtual void Initialize(GameFieldManager* gameFieldManager,
+                            const std::shared_ptr<SimpleTimer>& levelTimer) = 0;
     virtual void ActivateBooster(const std::string& boosterId) = 0;
     virtual void CancelBooster(const std::string& id) = 0;
     virtual void ProcessTouch(pr::Vector2 pos, bool isStarted) = 0;

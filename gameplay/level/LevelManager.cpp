@@ -34,7 +34,7 @@ void LevelManager::Initialize(int levelNumber) {
             firstMove->Add({this, &LevelManager::OnFirstMoveHandler});
     }
     if (camera) camera->FocusCamera();
-    _levelTimer->OnTimerComplete.Add({this, &LevelManager::OnTimerCompleteHandler});
+    _levelTimer->OnTimerComplete().Add({this, &LevelManager::OnTimerCompleteHandler});
     _levelTimer->StartTimer(_time);
     if (_boostersManager) {
         _boostersManager->Initialize(_gameFieldManager ? _gameFieldManager->Field() : nullptr, _levelTimer);
@@ -230,7 +230,7 @@ pr::Task<void> LevelManager::WinWait(pr::Ref<LevelManager> self) {
 
 void LevelManager::OnDestroy() {
     UnsubscribeInput();
-    _levelTimer->OnTimerComplete.Remove({this, &LevelManager::OnTimerCompleteHandler});
+    _levelTimer->OnTimerComplete().Remove({this, &LevelManager::OnTimerCompleteHandler});
     if (_gameFieldManager) {
         UnsubscribeField();
         _gameFieldManager->Dispose();

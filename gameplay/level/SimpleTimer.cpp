@@ -2,13 +2,13 @@
 
 void SimpleTimer::StartTimer(float time) {
     _timeCounter = time;
-    OnTimerTick.Invoke(_timeCounter);
+    _onTimerTick.Invoke(_timeCounter);
     _isPaused = false;
 }
 
 void SimpleTimer::Tick(float deltaTime) {
     if (_timeCounter <= 0 || _isPaused) return;
     _timeCounter -= deltaTime;
-    OnTimerTick.Invoke(_timeCounter);
-    if (_timeCounter <= 0) OnTimerComplete.Invoke();
+    _onTimerTick.Invoke(_timeCounter);
+    if (_timeCounter <= 0) _onTimerComplete.Invoke();
 }

@@ -1,24 +1,12 @@
 #include "gameplay/loader/LevelLoader.h"
 
+#include "foundation/ui/StringUtility.h"
 #include "foundation/utilities/log/QDLog.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/levels/DataErrorLog.h"
 #include "gameplay/levels/LevelTemplateFile.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
-
-#include <algorithm>
-#include <cctype>
-
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-} // namespace
 
 LevelLoader::LevelLoader(std::shared_ptr<LevelsSettings> settings,
                          std::vector<RemoteConfigLevelsData> remoteConfigLevels,
@@ -180,7 +168,9 @@ void LevelLoader::Tick(float deltaTime) {
 
 void LevelLoader::UpdateLevelsSetFromConfig(const std::string& setName) {
     for (const RemoteConfigLevelsData& named : _remoteConfigLevels) {
-        if (!named.LevelsSettings || !EqualsIgnoringCase(named.ConfigID, setName)) continue;
+        if (!named.LevelsSettings ||
+            !StringUtility::Equals(named.ConfigID, setName, StringComparison::OrdinalIgnoreCase))
+            continue;
         _settings = named.LevelsSettings;
         return;
     }

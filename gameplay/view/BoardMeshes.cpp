@@ -21,6 +21,7 @@ constexpr float kOutlineWidth = 0.012f;
 
 const pr::Color kSlotColor = pr::Color::FromBytes(28, 36, 72, 150);
 const pr::Color kSlotRim = pr::Color::FromBytes(255, 255, 255, 60);
+constexpr float kSlotRimWidth = 0.012f;
 const pr::Color kSlotMark = pr::Color::FromBytes(235, 242, 255, 110);
 const pr::Color kLockedCap = pr::Color::FromBytes(70, 74, 88);
 const pr::Color kLockedMark = pr::Color::FromBytes(40, 42, 52);
@@ -32,12 +33,13 @@ const pr::Color kPinFigureLocked = pr::Color::FromBytes(60, 62, 72);
 const pr::Color kStaticPin = pr::Color::FromBytes(120, 126, 140);
 const pr::Color kDarkOutline = pr::Color::FromBytes(20, 20, 30, 200);
 const pr::Color kDoor = pr::Color::FromBytes(150, 158, 176);
-const pr::Color kMeadow = pr::Color::FromBytes(104, 159, 56);
-const pr::Color kMeadowLight = pr::Color::FromBytes(139, 195, 74);
-const pr::Color kMeadowDark = pr::Color::FromBytes(85, 139, 47);
+const pr::Color kMeadow = pr::Color::FromBytes(112, 168, 62);
+const pr::Color kMeadowLight = pr::Color::FromBytes(124, 179, 70);
 // The backdrop reaches past the view of any level camera.
 constexpr float kBackdropHalfWidth = 8;
 constexpr float kBackdropHalfDepth = 12;
+constexpr float kStripeDepth = 0.5f;
+constexpr float kStripeOverlap = 0.03f;
 
 pr::FlatMeshPart Part(std::string_view figure, float radius, float height, const pr::Color& color) {
     pr::FlatMeshPart part;
@@ -85,8 +87,10 @@ pr::FlatMeshPart Pulsing(pr::FlatMeshPart part) {
 bool IsNone(const GameElementsFigureData& figure) { return figure.FigureId == 0; }
 
 void AddBodies() {
-    Add(BoardMeshes::SlotBody, {Part("circle", BoardMeshes::SlotRadius + 0.015f, 0, kSlotRim),
-                                Shaded(Part("circle", BoardMeshes::SlotRadius, 0, kSlotColor), 0, 0.35f)});
+    pr::FlatMeshPart slot = Shaded(Part("circle", BoardMeshes::SlotRadius, 0, kSlotColor), 0, 0.35f);
+    slot.outlineColor = kSlotRim;
+    slot.outlineWidth = kSlotRimWidth;
+    Add(BoardMeshes::SlotBody, {slot});
     pr::FlatMeshPart pin = Outlined(
         Shaded(Part("circle", BoardMeshes::PinHeadRadius, BoardMeshes::PinHeadHeight, pr::Color::White()),
                0.5f, 0.45f));
@@ -108,19 +112,22 @@ pr::FlatMeshPart Rect(float halfWidth, float halfDepth, float height, const pr::
     return part;
 }
 
-pr::FlatMeshPart Patch(pr::Vector2 at, float radius, const pr::Color& color) {
-    pr::FlatMeshPart part = Part("circle", radius, 0.001f, color);
-    for (pr::Vector2& p : part.outline)
-        p += at;
-    return part;
-}
-
-/// A meadow: grass with lighter and darker patches round a light clearing where the board lies.
+/// A mown meadow: stripes of two greens as wide as a cell, across the whole view. Stripes, not
+/// big round patches: the software renderer walks each triangle's bounding box, so shapes that
+/// span the screen from one centre cost several times their area.
 void AddMeadow() {
-    Add(BoardMeshes::MeadowBackground,
-        {Rect(kBackdropHalfWidth, kBackdropHalfDepth, 0, kMeadow), Patch({-1.6f, 2.4f}, 0.9f, kMeadowDark),
-         Patch({1.8f, -2.2f}, 1.1f, kMeadowDark), Patch({1.5f, 2.9f}, 0.7f, kMeadowLight),
-         Patch({-1.9f, -2.8f}, 0.8f, kMeadowLight), Shaded(Patch({0, 0}, 1.9f, kMeadowLight), 0.25f, 0.2f)});
+    std::vector<pr::FlatMeshPart> stripes;
+    int count = static_cast<int>(2 * kBackdropHalfDepth / kStripeDepth);
+    for (int i = 0; i < count; ++i) {
+        float z = -kBackdropHalfDepth + (static_cast<float>(i) + 0.5f) * kStripeDepth;
+        // Each reaches a little into the next, whose body covers the soft edge it would leave there.
+        pr::FlatMeshPart stripe =
+            Rect(kBackdropHalfWidth, kStripeDepth / 2 + kStripeOverlap, 0, i % 2 ? kMeadowLight : kMeadow);
+        for (pr::Vector2& p : stripe.outline)
+            p.y += z;
+        stripes.push_back(std::move(stripe));
+    }
+    Add(BoardMeshes::MeadowBackground, std::move(stripes));
 }
 
 void AddSlotMeshes(const GameElementsFigureData& figure) {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 namespace {
-// Enough corners for a round look at the sizes the board draws (a few dozen pixels).
-constexpr int kCircleSegments = 40;
+// Enough corners for a round look at the sizes the board draws (up to some 60 pixels across).
+constexpr int kCircleSegments = 32;
 // A square's corners stay inside the circle, so the square reads a little smaller.
 constexpr float kSquareShare = 0.86f;
 constexpr float kStarInnerShare = 0.48f;

@@ -5,7 +5,9 @@
 #include "platform/render/MeshLibrary.h"
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pr {
 
@@ -52,12 +54,27 @@ void MeshRendererComponent::TransformOutline(const FlatMeshPart& part) {
         _points.push_back(transform.TransformPoint({p.x, part.height, p.y}));
 }
 
+bool MeshRendererComponent::IsOffScreen(const Camera& camera) const {
+    Rect view = camera.PixelRect();
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Vector2 lo{kFar, kFar}, hi{-kFar, -kFar};
+    for (const Vector3& p : _points) {
+        if (camera.DepthOf(p) < camera.NearClipPlane()) return false;
+        Vector3 s = camera.WorldToScreenPoint(p);
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    }
+    return hi.x < view.x || hi.y < view.y || lo.x > view.x + view.width || lo.y > view.y + view.height;
+}
+
 void MeshRendererComponent::Render(RenderContext& context) {
     const FlatMesh* mesh = Resolve();
     if (!mesh) return;
     for (const FlatMeshPart& part : mesh->Parts()) {
         if (part.outline.size() < 3) continue;
         TransformOutline(part);
+        // Each draw costs the software renderer even when nothing of it is seen (a backdrop's far stripes).
+        if (IsOffScreen(context.camera)) continue;
         Vector3 middle;
         for (const Vector3& p : _points)
             middle += p;

@@ -11,6 +11,8 @@
 
 namespace pr {
 
+class Camera;
+
 /// Draws the flat mesh of a name from the mesh library at its object's transform (position,
 /// rotation and scale): each part shaded in its colour (times the material's main colour when
 /// tinted, its opacity following a material float when it pulses) and the mesh's shadow, if it
@@ -34,6 +36,8 @@ public:
 private:
     const FlatMesh* Resolve();
     void TransformOutline(const FlatMeshPart& part);
+    /// Whether the transformed outline lies wholly outside the camera's part of the screen.
+    bool IsOffScreen(const Camera& camera) const;
 
     std::string _meshName;
     std::shared_ptr<const FlatMesh> _mesh;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/level/IBoostersManager.h"
 #include "gameplay/boosters/IGameBooster.h"
+#include "gameplay/level/IBoostersManager.h"
 #include "gameplay/level/IGameFieldManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/loader/ILevelObjectFactory.h"
@@ -81,7 +81,7 @@ private:
 /// A booster manager that records the level's calls and raises booster events when told.
 class FakeBoosters : public IBoostersManager {
 public:
-    void Initialize(GameFieldManager*, std::shared_ptr<SimpleTimer> levelTimer) override {
+    void Initialize(GameFieldManager*, const std::shared_ptr<SimpleTimer>& levelTimer) override {
         timer = levelTimer;
     }
     void ActivateBooster(const std::string& boosterId) override { activated.push_back(boosterId); }

@@ -11,8 +11,8 @@ struct TimerLog {
     int completions = 0;
 
     explicit TimerLog(SimpleTimer& timer) {
-        timer.OnTimerTick.Add([this](float value) { ticks.push_back(value); });
-        timer.OnTimerComplete.Add([this] { ++completions; });
+        timer.OnTimerTick().Add([this](float value) { ticks.push_back(value); });
+        timer.OnTimerComplete().Add([this] { ++completions; });
     }
 };
 

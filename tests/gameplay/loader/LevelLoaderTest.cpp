@@ -214,15 +214,16 @@ struct BadTemplateCase {
 class LevelLoaderBadTemplate : public LevelLoaderTest,
                                public ::testing::WithParamInterface<BadTemplateCase> {};
 
-TEST_P(LevelLoaderBadTemplate, IsRefusedAtLoadAndTheNextLevelStillLoads) {
+TEST_P(LevelLoaderBadTemplate, IsRefusedAtLoadAndLeavesNoLevelToRestart) {
     const BadTemplateCase& c = GetParam();
     if (c.text) folder.Write("bad.json", c.text);
     if (c.isBuiltWithoutController) folder.WriteLevel("bad.json", 30);
-    levelObjects.isNextWithoutController = c.isBuiltWithoutController;
-    MakeLoader(folder.MakeSet({}, {"bad.json", "m1.json"}));
+    MakeLoader(folder.MakeSet({}, {"m1.json", "bad.json", "m2.json"}));
+    ASSERT_EQ(TimeOf(Load(1)), 21);
     pr::LogCapture log;
 
-    EXPECT_EQ(Load(1), nullptr);
+    levelObjects.isNextWithoutController = c.isBuiltWithoutController;
+    EXPECT_EQ(Load(2), nullptr);
     EXPECT_TRUE(log.Contains("levels/bad.json", pr::LogLevel::Error));
     EXPECT_EQ(loader->CurrentLevel(), nullptr);
     EXPECT_EQ(loader->LevelNumber(), -1);
@@ -231,7 +232,9 @@ TEST_P(LevelLoaderBadTemplate, IsRefusedAtLoadAndTheNextLevelStillLoads) {
     EXPECT_EQ(pr::test::EngineFixture::Scenes().FindObjectOfType<SimpleInputManager>(), nullptr)
         << "no half-made level stays behind";
 
-    EXPECT_EQ(TimeOf(Load(2)), 21);
+    // The level played before is loaded afresh, not restarted from a template that is gone.
+    EXPECT_EQ(TimeOf(Load(1)), 21);
+    EXPECT_EQ(TimeOf(Load(3)), 22);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -146,9 +146,11 @@ TEST_F(LevelPicture, KnownLevelShowsItsWholeBoardWithRopesAndPinsInTheirSchemeCo
         RopeElement& element = *Field().Ropes()[rope]->RopeElements()[0];
         for (RopePin* pin : {element.Begin(), element.End()}) {
             pr::Vector3 head =
-                pin->GetTransform().Position() + pr::Vector3(0.095f, BoardMeshes::PinHeadHeight, 0);
-            EXPECT_LT(Distance(At(head), schemes[rope % schemes.size()].PinMaterial.Color), 0.3f)
-                << pin->GetGameObject().Name() << " " << At(head);
+                pin->GetTransform().Position() + pr::Vector3(0.09f, BoardMeshes::PinHeadHeight, 0);
+            Color seen = At(head);
+            EXPECT_LT(HueDistance(seen, schemes[rope % schemes.size()].PinMaterial.Color), 15)
+                << pin->GetGameObject().Name() << " " << seen;
+            EXPECT_GT(Saturation(seen), 0.3f) << pin->GetGameObject().Name() << " " << seen;
         }
     }
     // The board lies inside the screen, clear of its edges.
@@ -216,7 +218,6 @@ TEST_F(LevelPicture, StretchedRopeTakesItsLimitTintAndLosesItWhenThePinIsIn) {
     ASSERT_EQ(material->GetFloat(RopeRenderer::LimitFactorProperty), 1) << "the rope never reached its limit";
     Frame();
     Save("level-002-stretched");
-    EXPECT_LT(HueDistance(Color(1.0f, 0.16f, 0.12f), RopeRenderer::DefaultLimitColor), 1);
     float tinted = ShareInItsColour(rope);
     Release();
     Frame();

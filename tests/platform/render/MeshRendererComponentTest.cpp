@@ -139,5 +139,30 @@ INSTANTIATE_TEST_SUITE_P(Angles, MaterialPulseOpacity,
                                            PulseCase{"FullTurn", 6.2831855f, 0.7f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct PlacementCase {
+    const char* name;
+    Vector3 position;
+    float size;
+    bool drawn;
+};
+
+class OffScreenParts : public SceneRenderTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(OffScreenParts, AreLeftOutAndEverythingElseIsDrawn) {
+    // The camera 10 above the origin sees about 7.7 x 11.5 units of the board.
+    Square("Part", GetParam().position, GetParam().size, kLow);
+    Frame();
+    EXPECT_EQ(render->LastFrame().items, GetParam().drawn ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, OffScreenParts,
+                         ::testing::Values(PlacementCase{"Inside", {0, 0, 0}, 1, true},
+                                           PlacementCase{"LeftOfTheScreen", {-6, 0, 0}, 1, false},
+                                           PlacementCase{"AboveTheScreen", {0, 0, 8}, 1, false},
+                                           PlacementCase{"BelowAndRight", {6, 0, -8}, 1, false},
+                                           PlacementCase{"AcrossTheTopEdge", {0, 0, 5.8f}, 1, true},
+                                           PlacementCase{"CoveringTheScreen", {0, 0, 0}, 40, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace pr::test

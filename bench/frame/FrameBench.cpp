@@ -1,0 +1,110 @@
+// Cost of one whole frame of a shipped level at the window's size on the offscreen surface: the
+// board's logic, the fixed steps with the rope solver, and the drawing of the world; and the
+// drawing alone. The level is built by the level builder and started as the level flow starts it.
+#include "gameplay/builder/LevelBuilder.h"
+#include "gameplay/camera/GameCameraComponent.h"
+#include "gameplay/colors/ColorSchemesManager.h"
+#include "gameplay/field/GameFieldManager.h"
+#include "gameplay/levels/ColorSchemesSettingsReader.h"
+#include "gameplay/levels/FigureCatalog.h"
+#include "gameplay/levels/LevelTemplateFile.h"
+#include "gameplay/view/BoardMeshes.h"
+#include "platform/assets/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/loop/ManualClock.h"
+#include "platform/loop/ManualPacer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+/// Frames before measuring: the ropes settle and the board is shown.
+constexpr int kSettleFrames = 180;
+
+/// An engine drawing one started level on the offscreen surface.
+class LevelFrame {
+public:
+    explicit LevelFrame(const std::string& levelFile)
+        : _renderer(pr::SdlRenderer::CreateOffscreen(kWidth, kHeight)), _engine(_clock, _pacer) {
+        if (!_renderer) throw std::runtime_error("no offscreen surface");
+        _render.emplace(_engine, *_renderer);
+        _engine.Scenes().RegisterScene("Bench", [](pr::Scene&) {});
+        _engine.Scenes().LoadSceneAdditive("Bench");
+        pr::Resources resources(PINROPES_CONFIG_DIR);
+        auto settings = ColorSchemesSettingsReader::Load(resources);
+        if (!settings) throw std::runtime_error("the colour schemes are refused");
+        BoardMeshes::Register(settings.Value->GameElementsFigures);
+        auto level = LevelTemplateFile::Load(resources, "levels/" + levelFile,
+                                             FigureCatalog(settings.Value->GameElementsFigures));
+        if (!level) throw std::runtime_error(levelFile + " is refused");
+        _level = LevelBuilder::Build(*level.Value, *settings.Value);
+        _engine.RunFrame();
+        _level.Field->Initialize(*_level.Camera);
+        _level.Field->ApplyColorSchemes(_level.ColorSchemes->GetActiveRopesColorScheme(1),
+                                        _level.ColorSchemes->GetFiguresScheme());
+        _engine.RunFrames(kSettleFrames);
+    }
+    ~LevelFrame() {
+        _engine.Shutdown();
+        _render.reset();
+    }
+
+    pr::Engine& GetEngine() { return _engine; }
+    pr::RenderSystem& Render() { return *_render; }
+
+private:
+    std::unique_ptr<pr::SdlRenderer> _renderer;
+    pr::ManualClock _clock;
+    pr::ManualPacer _pacer{_clock};
+    pr::Engine _engine;
+    std::optional<pr::RenderSystem> _render;
+    BuiltLevel _level;
+};
+
+std::string LevelFile(int64_t number) { return "level_00" + std::to_string(number) + ".json"; }
+
+void SetDrawCounters(benchmark::State& state, const pr::RenderSystem& render) {
+    state.counters["renderers"] = render.LastFrame().renderers;
+    state.counters["items"] = static_cast<double>(render.LastFrame().items);
+}
+
+void BM_WholeFrame(benchmark::State& state) {
+    LevelFrame frame(LevelFile(state.range(0)));
+    for (auto _ : state)
+        frame.GetEngine().RunFrame();
+    SetDrawCounters(state, frame.Render());
+}
+
+void BM_DrawingOnly(benchmark::State& state) {
+    LevelFrame frame(LevelFile(state.range(0)));
+    for (auto _ : state) {
+        frame.Render().DrawWorld();
+        frame.Render().Present();
+    }
+    SetDrawCounters(state, frame.Render());
+}
+
+BENCHMARK(BM_WholeFrame)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawingOnly)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The level's own messages would bury the figures.
+    pr::Log::SetMinimumLevel(pr::LogLevel::Warning);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
