@@ -12,7 +12,6 @@ class BoardLayout {
 public:
     static constexpr std::string_view SlotMesh = "slot_base";
     static constexpr std::string_view PinMesh = "pin_body";
-    static constexpr std::string_view BlockerMesh = "blocker";
     /// The level camera looks straight down: screen right is +x, screen up is +z.
     static constexpr float CameraPitch = 90;
     static constexpr float CameraNearClip = 0.1f;

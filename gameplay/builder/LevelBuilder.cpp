@@ -3,37 +3,19 @@
 #include "gameplay/background/BackgroundMover.h"
 #include "gameplay/blocking/BlockingObjectVisual.h"
 #include "gameplay/builder/BoardLayout.h"
+#include "gameplay/builder/BoardParts.h"
 #include "gameplay/builder/LevelBuildContext.h"
 #include "gameplay/builder/PinBuilder.h"
 #include "gameplay/builder/RopeBuilder.h"
 #include "gameplay/field/BoardLayers.h"
 #include "gameplay/field/TutorialGameFieldManager.h"
 #include "gameplay/grid/GridDotweenAnimationsComponent.h"
-#include "gameplay/view/BlockerRenderer.h"
-#include "platform/scene/ConstructionScope.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/render/AnimatorComponent.h"
 #include "platform/render/CameraComponent.h"
 #include "platform/render/MeshRendererComponent.h"
+#include "platform/scene/ConstructionScope.h"
+#include "platform/scene/SceneManager.h"
 
 #include <fmt/format.h>
-
-namespace {
-
-pr::GameObject& MakeChild(const std::string& name, pr::GameObject& parent) {
-    pr::GameObject& child = pr::GameObject::Create(name, &parent.GetTransform());
-    child.SetLayer(parent.Layer());
-    return child;
-}
-
-pr::Ref<pr::MeshRendererComponent> MakeMesh(const std::string& name, pr::GameObject& parent, std::string mesh,
-                                            bool isShown) {
-    pr::GameObject& part = MakeChild(name, parent);
-    part.SetActive(isShown);
-    return pr::Ref<pr::MeshRendererComponent>(part.AddComponent<pr::MeshRendererComponent>(std::move(mesh)));
-}
-
-} // namespace
 
 BuiltLevel LevelBuilder::Build(const LevelTemplate& level, const ColorSchemesSettings& settings,
                                Options options) {
@@ -52,7 +34,7 @@ BuiltLevel LevelBuilder::Build(const LevelTemplate& level, const ColorSchemesSet
     BuildCamera(level, root, built);
     if (level.Background) BuildBackground(*level.Background, root);
     pr::Ref<PinSlotsGrid> grid = BuildGrid(level, root, context);
-    pr::GameObject& ropesRoot = MakeChild("Ropes", root);
+    pr::GameObject& ropesRoot = BoardParts::MakePart("Ropes", root);
     ropesRoot.SetLayer(BoardLayers::RopesLayer);
     std::vector<pr::Ref<RopeComponent>> ropes;
     for (size_t i = 0; i < level.Ropes.size(); ++i)
@@ -65,7 +47,7 @@ BuiltLevel LevelBuilder::Build(const LevelTemplate& level, const ColorSchemesSet
 }
 
 void LevelBuilder::BuildCamera(const LevelTemplate& level, pr::GameObject& root, BuiltLevel& built) {
-    pr::GameObject& object = MakeChild("LevelCamera", root);
+    pr::GameObject& object = BoardParts::MakePart("LevelCamera", root);
     object.GetTransform().SetEulerAngles({BoardLayout::CameraPitch, 0, 0});
     auto& camera = object.AddComponent<pr::CameraComponent>();
     camera.GetCamera().SetFieldOfView(level.Camera.FieldOfView);
@@ -77,7 +59,7 @@ void LevelBuilder::BuildCamera(const LevelTemplate& level, pr::GameObject& root,
 }
 
 void LevelBuilder::BuildBackground(const BackgroundTemplate& background, pr::GameObject& root) {
-    pr::GameObject& object = MakeChild("Background", root);
+    pr::GameObject& object = BoardParts::MakePart("Background", root);
     object.GetTransform().SetLocalPosition(background.Position);
     object.AddComponent<pr::MeshRendererComponent>(background.Sprite);
     object.AddComponent<BackgroundMover>();
@@ -86,7 +68,7 @@ void LevelBuilder::BuildBackground(const BackgroundTemplate& background, pr::Gam
 pr::Ref<PinSlotsGrid> LevelBuilder::BuildGrid(const LevelTemplate& level, pr::GameObject& root,
                                               LevelBuildContext& context) {
     const GridTemplate& grid = level.Grid;
-    pr::GameObject& object = MakeChild("Grid", root);
+    pr::GameObject& object = BoardParts::MakePart("Grid", root);
     auto& animations = object.AddComponent<GridDotweenAnimationsComponent>();
     auto& slots = object.AddComponent<PinSlotsGrid>(pr::Ref<GridDotweenAnimationsComponent>(animations));
     slots.Setup(grid.Rows, grid.Columns, grid.CellSize, grid.GridPivot);
@@ -116,19 +98,13 @@ pr::Ref<PinSlot> LevelBuilder::BuildSlot(const SlotTemplate& slot, pr::Transform
         if (candidate.Slot == slot.Cell) pin = PinBuilder::Build(candidate, object.GetTransform(), context);
 
     PinSlot::Parts parts;
-    parts.slotMesh = MakeMesh("SlotMesh", object, std::string(BoardLayout::SlotMesh), true);
-    parts.lockedMesh = MakeMesh("LockedMesh", object, {}, slot.IsLocked);
-    parts.unlockedMesh = MakeMesh("UnlockedMesh", object, {}, !slot.IsLocked);
-    parts.selectedHighlight = MakeMesh("SelectedHighlight", object, {}, false);
-    parts.startHighlight = MakeMesh("StartHighlight", object, {}, false);
-    pr::Ref<BlockingObjectVisual> visual;
-    if (slot.SwapStateOnPlayerFinishMove) {
-        pr::GameObject& blocker = MakeChild("Blocker", object);
-        blocker.AddComponent<BlockerRenderer>();
-        auto& animator = blocker.AddComponent<pr::AnimatorComponent>(BoardLayout::BlockerAnimator());
-        visual = pr::Ref<BlockingObjectVisual>(
-            blocker.AddComponent<BlockingObjectVisual>(pr::Ref<pr::AnimatorComponent>(animator)));
-    }
+    parts.slotMesh = BoardParts::MakeMesh("SlotMesh", object, std::string(BoardLayout::SlotMesh), true);
+    parts.lockedMesh = BoardParts::MakeMesh("LockedMesh", object, {}, slot.IsLocked);
+    parts.unlockedMesh = BoardParts::MakeMesh("UnlockedMesh", object, {}, !slot.IsLocked);
+    parts.selectedHighlight = BoardParts::MakeMesh("SelectedHighlight", object, {}, false);
+    parts.startHighlight = BoardParts::MakeMesh("StartHighlight", object, {}, false);
+    pr::Ref<BlockingObjectVisual> visual =
+        slot.SwapStateOnPlayerFinishMove ? BoardParts::MakeBlocker(object) : nullptr;
     parts.animations = pr::Ref<SlotDotweenAnimationsComponent>(
         object.AddComponent<SlotDotweenAnimationsComponent>(parts.selectedHighlight));
     parts.isLocked = slot.IsLocked;

@@ -3,17 +3,16 @@
 #include "gameplay/blocking/BlockingObjectVisual.h"
 #include "gameplay/blocking/InteractionBehaviour.h"
 #include "gameplay/builder/BoardLayout.h"
+#include "gameplay/builder/BoardParts.h"
 #include "gameplay/field/BoardLayers.h"
 #include "gameplay/levels/StandardPinColliders.h"
 #include "gameplay/pins/MoveComponent.h"
 #include "gameplay/pins/PinDotweenAnimationsComponent.h"
 #include "gameplay/pins/RopePin.h"
 #include "gameplay/pins/StaticPin.h"
-#include "gameplay/view/BlockerRenderer.h"
-#include "platform/render/AnimatorComponent.h"
-#include "platform/world/ColliderComponent.h"
 #include "platform/render/MeshRendererComponent.h"
 #include "platform/render/ParticleEffectComponent.h"
+#include "platform/world/ColliderComponent.h"
 #include "platform/world/RigidbodyComponent.h"
 #include "platform/world/RopeRigidbodyComponent.h"
 
@@ -22,19 +21,6 @@
 namespace {
 
 constexpr pr::CollisionFilter kNoRopeContact = pr::MakeCollisionFilter(0x0002, 0x0000);
-
-pr::GameObject& MakePart(const std::string& name, pr::GameObject& parent) {
-    pr::GameObject& part = pr::GameObject::Create(name, &parent.GetTransform());
-    part.SetLayer(parent.Layer());
-    return part;
-}
-
-pr::Ref<pr::MeshRendererComponent> MakeMesh(const std::string& name, pr::GameObject& parent, std::string mesh,
-                                            bool isShown) {
-    pr::GameObject& part = MakePart(name, parent);
-    part.SetActive(isShown);
-    return pr::Ref<pr::MeshRendererComponent>(part.AddComponent<pr::MeshRendererComponent>(std::move(mesh)));
-}
 
 pr::ShapeGeometry ShapeOf(const PinColliderTemplate& collider) {
     switch (collider.Shape) {
@@ -73,7 +59,7 @@ PinBuilder::BuildColliders(const std::vector<PinColliderTemplate>& colliders, pr
                            LevelBuildContext& context) {
     std::vector<pr::Ref<pr::RopeColliderComponent>> built;
     for (size_t i = 0; i < colliders.size(); ++i) {
-        pr::GameObject& part = MakePart("Collider " + std::to_string(i), pin);
+        pr::GameObject& part = BoardParts::MakePart("Collider " + std::to_string(i), pin);
         part.AddComponent<pr::ColliderComponent>(ShapeOf(colliders[i]));
         // The first collider is the pin's body, which ropes collide with and are tied to; the
         // others mark the elements a pin joins and stay out of the ropes' way.
@@ -88,7 +74,7 @@ PinBuilder::BuildColliders(const std::vector<PinColliderTemplate>& colliders, pr
 pr::Ref<AbstractPin> PinBuilder::BuildStatic(const PinTemplate& pin, pr::GameObject& object,
                                              LevelBuildContext& context) {
     BuildColliders(CollidersOf(pin, context), object, context);
-    MakeMesh("PinMesh", object, std::string(BoardLayout::PinMesh), true);
+    BoardParts::MakeMesh("PinMesh", object, std::string(BoardLayout::PinMesh), true);
     return pr::Ref<AbstractPin>(object.AddComponent<StaticPin>());
 }
 
@@ -102,19 +88,13 @@ pr::Ref<AbstractPin> PinBuilder::BuildMovable(const PinTemplate& pin, pr::GameOb
 
     RopePin::Parts parts;
     parts.pinColliders = BuildColliders(CollidersOf(pin, context), object, context);
-    parts.pinMesh = MakeMesh("PinMesh", object, std::string(BoardLayout::PinMesh), true);
-    parts.unlockedMesh = MakeMesh("UnlockedMesh", object, {}, true);
-    parts.lockedMesh = MakeMesh("LockedMesh", object, {}, false);
-    pr::Ref<BlockingObjectVisual> visual;
-    if (pin.SwapStateOnPlayerFinishMove) {
-        pr::GameObject& blocker = MakePart("Blocker", object);
-        blocker.AddComponent<BlockerRenderer>();
-        auto& animator = blocker.AddComponent<pr::AnimatorComponent>(BoardLayout::BlockerAnimator());
-        visual = pr::Ref<BlockingObjectVisual>(
-            blocker.AddComponent<BlockingObjectVisual>(pr::Ref<pr::AnimatorComponent>(animator)));
-    }
+    parts.pinMesh = BoardParts::MakeMesh("PinMesh", object, std::string(BoardLayout::PinMesh), true);
+    parts.unlockedMesh = BoardParts::MakeMesh("UnlockedMesh", object, {}, true);
+    parts.lockedMesh = BoardParts::MakeMesh("LockedMesh", object, {}, false);
+    pr::Ref<BlockingObjectVisual> visual =
+        pin.SwapStateOnPlayerFinishMove ? BoardParts::MakeBlocker(object) : nullptr;
     parts.collapseEffect = pr::Ref<pr::ParticleEffectComponent>(
-        MakePart("CollapseEffect", object)
+        BoardParts::MakePart("CollapseEffect", object)
             .AddComponent<pr::ParticleEffectComponent>(BoardLayout::CollapseEffect()));
     parts.movement = pr::Ref<MoveComponent>(object.AddComponent<MoveComponent>(
         pr::Ref<pr::RopeRigidbodyComponent>(wrapper),
