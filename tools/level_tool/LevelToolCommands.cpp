@@ -66,39 +66,43 @@ bool WriteText(const std::filesystem::path& file, const std::string& text, std::
 
 } // namespace
 
-int LevelToolCommands::Validate(const std::vector<std::filesystem::path>& files, std::ostream& out,
-                                std::ostream& err) const {
-    std::optional<ColorSchemesSettings> settings = LoadSettings(_configDir, err);
-    if (!settings) return 1;
-    FigureCatalog figures(settings->GameElementsFigures);
-    int failures = 0;
-    for (const std::filesystem::path& file : files) {
-        bool valid = ReadLevel(file, figures, err).has_value();
-        out << file.string() << (valid ? ": valid" : ": refused") << '\n';
-        failures += valid ? 0 : 1;
-    }
-    return failures == 0 ? 0 : 1;
-}
-
-int LevelToolCommands::Bake(const std::vector<std::filesystem::path>& files, std::ostream& out,
-                            std::ostream& err) const {
+int LevelToolCommands::ForEachLevel(const std::vector<std::filesystem::path>& files, std::ostream& err,
+                                    const LevelStep& step) const {
     std::optional<ColorSchemesSettings> settings = LoadSettings(_configDir, err);
     if (!settings) return 1;
     FigureCatalog figures(settings->GameElementsFigures);
     int failures = 0;
     for (const std::filesystem::path& file : files) {
         std::optional<LevelTemplate> level = ReadLevel(file, figures, err);
-        if (!level) {
-            out << file.string() << ": refused, not baked\n";
-            ++failures;
-            continue;
-        }
-        LevelBaker::Result baked = LevelBaker::Bake(*level, *settings, file.string());
-        bool written = WriteText(file, LevelTemplateWriter::Write(baked.Level), err);
-        out << fmt::format("{}: {} {} elements, {} after {:.2f} s\n", file.string(),
-                           written ? "baked" : "not written", baked.Elements,
-                           baked.Settled ? "settled" : "still moving", baked.Seconds);
-        failures += written && baked.Settled ? 0 : 1;
+        failures += step(file, level ? &*level : nullptr, *settings) ? 0 : 1;
     }
     return failures == 0 ? 0 : 1;
+}
+
+int LevelToolCommands::Validate(const std::vector<std::filesystem::path>& files, std::ostream& out,
+                                std::ostream& err) const {
+    return ForEachLevel(
+        files, err,
+        [&out](const std::filesystem::path& file, const LevelTemplate* level, const ColorSchemesSettings&) {
+            out << file.string() << (level ? ": valid" : ": refused") << '\n';
+            return level != nullptr;
+        });
+}
+
+int LevelToolCommands::Bake(const std::vector<std::filesystem::path>& files, std::ostream& out,
+                            std::ostream& err) const {
+    return ForEachLevel(files, err,
+                        [&out, &err](const std::filesystem::path& file, const LevelTemplate* level,
+                                     const ColorSchemesSettings& settings) {
+                            if (!level) {
+                                out << file.string() << ": refused, not baked\n";
+                                return false;
+                            }
+                            LevelBaker::Result baked = LevelBaker::Bake(*level, settings, file.string());
+                            bool written = WriteText(file, LevelTemplateWriter::Write(baked.Level), err);
+                            out << fmt::format("{}: {} {} elements, {} after {:.2f} s\n", file.string(),
+                                               written ? "baked" : "not written", baked.Elements,
+                                               baked.Settled ? "settled" : "still moving", baked.Seconds);
+                            return written && baked.Settled;
+                        });
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+struct ColorSchemesSettings;
+struct LevelTemplate;
 
 /// The level tool's commands over level files given by path: each writes one progress line per
 /// level to `out` (and the level's errors to `err`) and answers the process's exit code.
@@ -19,5 +23,12 @@ public:
     int Bake(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) const;
 
 private:
+    /// Handles one level (null when it was refused) and says whether it went well.
+    using LevelStep = std::function<bool(const std::filesystem::path& file, const LevelTemplate* level,
+                                         const ColorSchemesSettings& settings)>;
+    /// Loads the colour schemes, reads each level and hands it to `step`; 0 when every step went well.
+    int ForEachLevel(const std::vector<std::filesystem::path>& files, std::ostream& err,
+                     const LevelStep& step) const;
+
     std::filesystem::path _configDir;
 };
