@@ -50,7 +50,8 @@ pr::Task<pr::Ref<pr::RopeActorComponent>> CutRopeBooster::QueryRope(pr::Ref<Game
         pr::Log::Warning("the rope query got no answer in time; the tap counts as a miss");
         co_return pr::Ref<pr::RopeActorComponent>();
     }
-    co_return **answer;
+    pr::Ref<pr::RopeActorComponent> rope = std::move(**answer);
+    co_return rope;
 }
 
 pr::Task<void>
