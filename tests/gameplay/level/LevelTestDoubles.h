@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/boosters/IGameBooster.h"
+#include "gameplay/level/IGameBooster.h"
 #include "gameplay/level/IBoostersManager.h"
 #include "gameplay/level/IGameFieldManager.h"
 #include "gameplay/level/LevelManager.h"
