@@ -53,8 +53,9 @@ pr::Task<pr::Ref<pr::RopeActorComponent>> CutRopeBooster::QueryRope(pr::Ref<Game
         pr::Log::Warning("the rope query got no answer in time; the tap counts as a miss");
         co_return pr::Ref<pr::RopeActorComponent>();
     }
-    pr::Ref<pr::RopeActorComponent> rope = std::move(**answer);
-    co_return rope;
+    // Returned straight from the shared answer: g++ 12 destroys a named local of this coroutine
+    // before it copies it into the result.
+    co_return **answer;
 }
 
 pr::Task<void>
