@@ -26,9 +26,10 @@ template <class T> std::vector<std::shared_ptr<T>> LastToFirst(const std::vector
 }
 } // namespace
 
-void BoostersManager::Initialize(GameFieldManager& gameFieldManager, ILevelTimer& levelTimer) {
+void BoostersManager::Initialize(GameFieldManager& gameFieldManager,
+                                 std::shared_ptr<SimpleTimer> levelTimer) {
     _gameFieldManager = pr::Ref<GameFieldManager>(gameFieldManager);
-    _levelTimer = &levelTimer;
+    _levelTimer = std::move(levelTimer);
 }
 
 void BoostersManager::ActivateBooster(const std::string& boosterId) {
@@ -61,7 +62,7 @@ void BoostersManager::ActivateBooster(const std::string& boosterId) {
         Subscribe(*booster);
         _tickListeners.push_back(booster);
         _activeBoosters.push_back(booster);
-        booster->Boost(*field, *_levelTimer);
+        booster->Boost(*field, _levelTimer);
     }
 }
 

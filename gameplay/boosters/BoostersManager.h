@@ -1,11 +1,11 @@
 #pragma once
 
 #include "foundation/utilities/events/Event.h"
-#include "gameplay/boosters/IGameBooster.h"
-#include "gameplay/boosters/ILevelTimer.h"
 #include "gameplay/boosters/ITickListener.h"
 #include "gameplay/boosters/ITouchListener.h"
 #include "gameplay/field/GameFieldManager.h"
+#include "gameplay/level/IGameBooster.h"
+#include "gameplay/level/SimpleTimer.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -28,8 +28,7 @@ public:
     explicit BoostersManager(Parts parts)
         : _scissorsTemplate(std::move(parts.scissorsTemplate)), _fanTemplate(std::move(parts.fanTemplate)) {}
 
-    /// `levelTimer` belongs to the level, which disposes the manager before it goes.
-    void Initialize(GameFieldManager& gameFieldManager, ILevelTimer& levelTimer);
+    void Initialize(GameFieldManager& gameFieldManager, std::shared_ptr<SimpleTimer> levelTimer);
     void ActivateBooster(const std::string& boosterId);
     /// Withdraws a cut-rope booster that still waits for its tap; other ids do nothing.
     void CancelBooster(const std::string& id);
@@ -59,7 +58,7 @@ private:
     void ReleaseBoosters();
 
     pr::Ref<GameFieldManager> _gameFieldManager;
-    ILevelTimer* _levelTimer = nullptr;
+    std::shared_ptr<SimpleTimer> _levelTimer;
     std::string _scissorsTemplate;
     std::string _fanTemplate;
     std::vector<std::shared_ptr<IGameBooster>> _activeBoosters;

@@ -3,6 +3,7 @@
 #include "gameplay/boosters/Scissors.h"
 #include "gameplay/ropes/RopeComponent.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Time.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -45,12 +46,15 @@ pr::Task<pr::Ref<pr::RopeActorComponent>> CutRopeBooster::QueryRope(pr::Ref<Game
     pr::Forget(Deliver(field->TryRaycastRope(pos), answer), pr::Ref<pr::SceneObject>(field.Get()));
     // The answer rides on the solver step that runs the query; a solver that stopped stepping
     // must not hold the booster (and the level's input) forever.
-    bool answered = co_await pr::WaitUntil([answer] { return answer->has_value(); }, RopeQueryBoundMs);
-    if (!answered) {
+    double deadline = pr::Time::GameTime() + static_cast<double>(RopeQueryBoundMs) / 1000;
+    while (!answer->has_value() && pr::Time::GameTime() < deadline)
+        co_await pr::NextFrame();
+    if (!answer->has_value()) {
         pr::Log::Warning("the rope query got no answer in time; the tap counts as a miss");
         co_return pr::Ref<pr::RopeActorComponent>();
     }
-    co_return **answer;
+    pr::Ref<pr::RopeActorComponent> rope = std::move(**answer);
+    co_return rope;
 }
 
 pr::Task<void>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/boosters/IGameBooster.h"
+#include "gameplay/level/IGameBooster.h"
 
 #include <memory>
 #include <string>

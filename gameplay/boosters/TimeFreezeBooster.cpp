@@ -1,14 +1,14 @@
 #include "gameplay/boosters/TimeFreezeBooster.h"
 
-TimeFreezeBooster::TimeFreezeBooster() : _timer(std::make_unique<FreezeTimer>()) {
+TimeFreezeBooster::TimeFreezeBooster() : _timer(std::make_shared<SimpleTimer>()) {
     _timer->OnTimerComplete().Add({this, &TimeFreezeBooster::OnTimerComplete});
 }
 
-void TimeFreezeBooster::Boost(GameFieldManager& gameField, ILevelTimer& levelTimer) {
-    _levelTimer = &levelTimer;
+void TimeFreezeBooster::Boost(GameFieldManager& gameField, std::shared_ptr<SimpleTimer> levelTimer) {
+    _levelTimer = std::move(levelTimer);
     _gameField = pr::Ref<GameFieldManager>(gameField);
     gameField.LockGameFieldInput(true);
-    levelTimer.Pause(true);
+    if (_levelTimer) _levelTimer->Pause(true);
     RaiseActivationStarted();
 }
 
@@ -31,6 +31,6 @@ void TimeFreezeBooster::Dispose() {
     // The level timer goes with its level; it is left as it is.
     if (_timer) _timer->OnTimerComplete().Remove({this, &TimeFreezeBooster::OnTimerComplete});
     _timer.reset();
-    _levelTimer = nullptr;
+    _levelTimer.reset();
     _gameField.Reset();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "gameplay/boosters/FreezeTimer.h"
 #include "gameplay/boosters/GameBooster.h"
-#include "gameplay/boosters/ILevelTimer.h"
 #include "gameplay/boosters/ITickListener.h"
 #include "gameplay/field/GameFieldManager.h"
+#include "gameplay/level/SimpleTimer.h"
 #include "platform/scene/Ref.h"
 
 #include <memory>
@@ -15,19 +14,18 @@ class TimeFreezeBooster final : public GameBooster, public ITickListener {
 public:
     TimeFreezeBooster();
 
-    /// `levelTimer` belongs to the level, which disposes the booster before it goes.
-    void Boost(GameFieldManager& gameField, ILevelTimer& levelTimer);
+    void Boost(GameFieldManager& gameField, std::shared_ptr<SimpleTimer> levelTimer);
     void OnUIActivationAnimationComplete(float duration);
     void InvokeOnBoosterComplete() { RaiseComplete(); }
     void Tick(float deltaTime) override;
     void Dispose() override;
     /// The freeze's own countdown, for the overlay's progress bar.
-    ILevelTimer* Timer() const { return _timer.get(); }
+    const std::shared_ptr<SimpleTimer>& Timer() const { return _timer; }
 
 private:
     void OnTimerComplete();
 
-    std::unique_ptr<ILevelTimer> _timer;
-    ILevelTimer* _levelTimer = nullptr;
+    std::shared_ptr<SimpleTimer> _timer;
+    std::shared_ptr<SimpleTimer> _levelTimer;
     pr::Ref<GameFieldManager> _gameField;
 };

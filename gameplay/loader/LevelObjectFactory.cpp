@@ -5,7 +5,7 @@
 #include "gameplay/boosters/BoostersManager.h"
 #include "gameplay/builder/LevelBuilder.h"
 #include "gameplay/input/SimpleInputManager.h"
-#include "gameplay/level/BoostersManagerLink.h"
+#include "gameplay/boosters/BoostersManagerLink.h"
 #include "gameplay/level/GameFieldManagerLink.h"
 #include "gameplay/level/LevelManager.h"
 #include "platform/scene/GameObject.h"

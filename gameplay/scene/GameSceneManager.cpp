@@ -3,7 +3,7 @@
 #include "foundation/messages/MessageExt.h"
 #include "foundation/messages/RemoteConfigMessages.h"
 #include "foundation/utilities/log/QDLog.h"
-#include "gameplay/boosters/IGameBooster.h"
+#include "gameplay/level/IGameBooster.h"
 #include "gameplay/level/LevelManager.h"
 #include "platform/loop/Time.h"
 #include "platform/tasks/Flows.h"

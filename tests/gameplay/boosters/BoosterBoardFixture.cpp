@@ -176,7 +176,7 @@ void BoosterBoard::StartLevel() {
     field->Initialize(*camera);
     boosters = &level->AddComponent<BoostersManager>(
         BoostersManager::Parts{std::string(BoosterTemplates::Scissors), std::string(BoosterTemplates::Fan)});
-    levelTimer.StartTimer(60);
+    levelTimer->StartTimer(60);
     boosters->Initialize(*field, levelTimer);
     relay = std::make_unique<BoosterMessageRelay>(*boosters, *field);
     RunFixedSteps(3);
@@ -225,7 +225,7 @@ void BoosterBoard::RunLevelFrame() {
     RunFrames(1);
     relay->Tick(1.0f / 60);
     // The level counts down after the booster manager, as the level's own tick does.
-    if (!relay->IsActivatingBooster()) levelTimer.Tick(1.0f / 60);
+    if (!relay->IsActivatingBooster()) levelTimer->Tick(1.0f / 60);
 }
 
 bool BoosterBoard::RunUntilSent(const std::string& message, double seconds) {

@@ -3,10 +3,10 @@
 #include "foundation/messages/BoosterMessages.h"
 #include "foundation/utilities/events/Callback.h"
 #include "gameplay/boosters/BoostersManager.h"
-#include "gameplay/boosters/FreezeTimer.h"
 #include "gameplay/camera/GameCameraComponent.h"
 #include "gameplay/field/GameFieldManager.h"
 #include "gameplay/grid/PinSlotsGrid.h"
+#include "gameplay/level/SimpleTimer.h"
 #include "gameplay/ropes/RopeComponent.h"
 #include "platform/ropes/ScriptedRopeSolver.h"
 #include "platform/world/RopeActorComponent.h"
@@ -14,6 +14,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ public:
     PinSlotsGrid* grid = nullptr;
     GameFieldManager* field = nullptr;
     BoostersManager* boosters = nullptr;
-    FreezeTimer levelTimer;
+    std::shared_ptr<SimpleTimer> levelTimer = std::make_shared<SimpleTimer>();
     std::vector<pr::Ref<RopeComponent>> ropes;
     std::unique_ptr<BoosterMessageRelay> relay;
 };

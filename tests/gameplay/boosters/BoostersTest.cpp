@@ -1,3 +1,4 @@
+#include "gameplay/boosters/BoostersManagerLink.h"
 #include "gameplay/boosters/CutRopeBooster.h"
 #include "gameplay/boosters/TimeFreezeBooster.h"
 #include "tests/gameplay/boosters/BoosterBoardFixture.h"
@@ -77,6 +78,21 @@ TEST_F(BoosterBoard, UnknownBoosterIdsAreIgnored) {
     RunLevelSeconds(0.5);
     EXPECT_TRUE(boosters->ActiveBoosters().empty());
     EXPECT_TRUE(relay->Sent.empty());
+}
+
+TEST_F(BoosterBoard, LinkReachesTheManagerUntilItIsGone) {
+    MakeRope("rope", 1);
+    StartLevel();
+    BoostersManagerLink link{pr::Ref<BoostersManager>(boosters)};
+    EXPECT_EQ(link.OnBoosterComplete(), &boosters->OnBoosterComplete);
+    link.ActivateBooster("shuffle");
+    EXPECT_EQ(boosters->ActiveBoosters().size(), 1u);
+    link.Dispose();
+    RunFrames(1);
+    EXPECT_EQ(link.OnBoosterActivationStarted(), nullptr);
+    link.ActivateBooster("cut_rope");
+    link.Tick(0.1f);
+    link.ProcessTouch({1, 1}, true);
 }
 
 // ---- Cut rope ----
@@ -325,16 +341,16 @@ TEST_F(BoosterBoard, FreezeHoldsTheLevelCountdownAndItGoesOnFromTheSameValue) {
     MakeRope("rope", 1);
     StartLevel();
     RunLevelSeconds(1);
-    float atFreeze = levelTimer.CurrentValue();
+    float atFreeze = levelTimer->CurrentValue();
     UseBooster("freeze_time");
     ActiveFreeze(*this).OnUIActivationAnimationComplete(15);
     int levelTicks = 0;
-    levelTimer.OnTimerTick().Add([&levelTicks](float) { ++levelTicks; });
+    levelTimer->OnTimerTick().Add([&levelTicks](float) { ++levelTicks; });
     RunLevelSeconds(14.9);
     EXPECT_EQ(levelTicks, 0);
-    EXPECT_FLOAT_EQ(levelTimer.CurrentValue(), atFreeze);
+    EXPECT_FLOAT_EQ(levelTimer->CurrentValue(), atFreeze);
     RunLevelSeconds(2.1);
-    EXPECT_NEAR(levelTimer.CurrentValue(), atFreeze - 2, 0.05);
+    EXPECT_NEAR(levelTimer->CurrentValue(), atFreeze - 2, 0.05);
 }
 
 } // namespace

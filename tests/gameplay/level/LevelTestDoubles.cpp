@@ -1,6 +1,7 @@
 #include "tests/gameplay/level/LevelTestDoubles.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/tasks/Flows.h"
 #include "tests/gameplay/levels/TestLevels.h"
 
 #include <fmt/format.h>
@@ -44,6 +45,19 @@ pr::GameObject* FakeLevelObjects::CreateLevelObject(const LevelTemplate& levelTe
 FakeLevelObjects::Built& FakeLevelObjects::Last() {
     if (built.empty()) throw std::logic_error("no level was built");
     return built.back();
+}
+
+namespace {
+pr::Task<void> SetWhenDone(pr::Task<void> task, std::shared_ptr<bool> isDone) {
+    co_await std::move(task);
+    *isDone = true;
+}
+} // namespace
+
+std::shared_ptr<bool> StartFlow(pr::Task<void> task) {
+    auto isDone = std::make_shared<bool>(false);
+    pr::Forget(SetWhenDone(std::move(task), isDone));
+    return isDone;
 }
 
 std::string LevelText(float time) {

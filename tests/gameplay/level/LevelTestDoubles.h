@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/boosters/IGameBooster.h"
+#include "gameplay/level/IGameBooster.h"
 #include "gameplay/level/IBoostersManager.h"
 #include "gameplay/level/IGameFieldManager.h"
 #include "gameplay/level/LevelManager.h"
@@ -10,6 +10,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/Ref.h"
+#include "platform/tasks/Task.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -134,6 +135,9 @@ private:
     FigureCatalog _figures;
     pr::PointerInput _pointer;
 };
+
+/// Starts `task` as a flow of its own; the answer turns true when the task has ended.
+std::shared_ptr<bool> StartFlow(pr::Task<void> task);
 
 /// A valid level file whose time is `time`.
 std::string LevelText(float time);

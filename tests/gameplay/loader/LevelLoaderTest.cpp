@@ -25,11 +25,6 @@ pr::Task<void> Capture(pr::Task<LevelManager*> load, std::shared_ptr<LoadResult>
     result->isDone = true;
 }
 
-pr::Task<void> Capture(pr::Task<void> preload, std::shared_ptr<bool> isDone) {
-    co_await std::move(preload);
-    *isDone = true;
-}
-
 class LevelLoaderTest : public LevelRoadFixture {
 protected:
     LevelLoaderTest() {
@@ -58,8 +53,7 @@ protected:
         return result->level;
     }
     void Preload(int levelNumber) {
-        auto isDone = std::make_shared<bool>(false);
-        pr::Forget(Capture(loader->PreloadLevel(levelNumber), isDone));
+        const auto isDone = level_road_tests::StartFlow(loader->PreloadLevel(levelNumber));
         RunUntil(*isDone);
     }
     int References(const std::string& file) const { return folder.Store()->ReferenceCount("levels/" + file); }

@@ -4,7 +4,6 @@
 #include "foundation/messages/RemoteConfigMessages.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scene/GameObject.h"
-#include "platform/tasks/Flows.h"
 #include "tests/gameplay/level/LevelTestDoubles.h"
 
 #include <gtest/gtest.h>
@@ -148,16 +147,11 @@ protected:
     }
     /// Initialises the scene as the start-up does and waits for the preload.
     void Initialize(bool isWithWinEffect = true) {
-        auto isDone = std::make_shared<bool>(false);
-        pr::Forget(
-            Done(Scene().Initialize(isWithWinEffect ? pr::Ref<WinEffect>(confetti) : nullptr), isDone));
+        const auto isDone = level_road_tests::StartFlow(
+            Scene().Initialize(isWithWinEffect ? pr::Ref<WinEffect>(confetti) : nullptr));
         for (int frame = 0; frame < 600 && !*isDone; ++frame)
             RunFrames(1);
         ASSERT_TRUE(*isDone);
-    }
-    static pr::Task<void> Done(pr::Task<void> task, std::shared_ptr<bool> isDone) {
-        co_await std::move(task);
-        *isDone = true;
     }
     static void RequestLevel(int levelNumber) {
         MessageRequestGameLevelLoad request;

@@ -25,19 +25,19 @@
 // pointer poller, driven by the messages the economy sends and by an injected finger.
 namespace {
 
-/// Rope 0 along row 1 from column 0 to 4; rope 1 across it along column 2, riding over it.
-constexpr const char* kCrossingRopes = R"({
+/// Two ropes along rows 0 and 2 that never meet: the first move frees both.
+constexpr const char* kParallelRopes = R"({
   "time": 30,
-  "grid": {"rows": 3, "columns": 5, "cellSize": {"x": 0.5, "y": 0.5}, "gridPivot": {"x": -1.25, "y": 0, "z": -0.75}},
+  "grid": {"rows": 3, "columns": 4, "cellSize": {"x": 0.5, "y": 0.5}, "gridPivot": {"x": -1, "y": 0, "z": -0.75}},
   "pins": [
-    {"id": "a1", "slot": {"column": 0, "row": 1}},
-    {"id": "a2", "slot": {"column": 4, "row": 1}},
-    {"id": "b1", "slot": {"column": 2, "row": 0}},
-    {"id": "b2", "slot": {"column": 2, "row": 2}}
+    {"id": "a1", "slot": {"column": 0, "row": 0}},
+    {"id": "a2", "slot": {"column": 3, "row": 0}},
+    {"id": "b1", "slot": {"column": 0, "row": 2}},
+    {"id": "b2", "slot": {"column": 3, "row": 2}}
   ],
   "ropes": [
-    {"elements": [{"begin": "a1", "end": "a2", "particleCount": 41}]},
-    {"elements": [{"begin": "b1", "end": "b2"}]}
+    {"elements": [{"begin": "a1", "end": "a2", "particleCount": 31}]},
+    {"elements": [{"begin": "b1", "end": "b2", "particleCount": 31}]}
   ]
 })";
 
@@ -157,12 +157,12 @@ TEST_F(LevelRoadTest, TheShippedTutorialLoadsOnTheRealBoardAndIsLostWhenItsTimeR
 
 TEST_F(LevelRoadTest, ALevelWonWithTheFingerSendsTheWinAndTheNextLevelFollows) {
     pr::test::TempDir folder;
-    LevelTemplate crossing = Parse(kCrossingRopes);
-    LayStraight(crossing, 1, 0);
+    LevelTemplate parallel = Parse(kParallelRopes);
+    LayStraight(parallel);
     std::filesystem::create_directories(folder.Path() / "levels");
-    std::ofstream(folder.Path() / "levels" / "crossing.json") << LevelTemplateWriter::Write(crossing);
+    std::ofstream(folder.Path() / "levels" / "parallel.json") << LevelTemplateWriter::Write(parallel);
     std::ofstream(folder.Path() / "level_sets.json") << R"({
-      "LevelsSettings": [{"Name": "default", "MainLevels": [{"Level": "crossing.json"}]}],
+      "LevelsSettings": [{"Name": "default", "MainLevels": [{"Level": "parallel.json"}]}],
       "GameSceneLevelsSettings": "default",
       "LevelDifficultyConfig": {"LevelsSettings": "default"}
     })";
@@ -170,7 +170,8 @@ TEST_F(LevelRoadTest, ALevelWonWithTheFingerSendsTheWinAndTheNextLevelFollows) {
     RequestLevel(1);
     ASSERT_TRUE(RunUntil([this] { return IsBoardStill(); }, 5));
 
-    Move(crossing, {2, 2}, {4, 0});
+    EXPECT_EQ(LevelField().Ropes().size(), 2u) << "no rope leaves before the first move";
+    Move(parallel, {3, 0}, {2, 1});
     EXPECT_TRUE(RunUntil([this] { return wins > 0; }, 5));
     EXPECT_EQ(wins, 1);
     EXPECT_TRUE(losses.empty());

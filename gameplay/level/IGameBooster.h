@@ -4,8 +4,8 @@
 
 #include <string>
 
-/// A booster acting on a running level: it reports when its activation starts, when the
-/// activation is complete (the stock is then taken) and when its whole work is over.
+/// A booster acting on the running level; it tells the level when its activation starts, when the
+/// activation is complete and when it is done.
 class IGameBooster {
 public:
     virtual ~IGameBooster() = default;

@@ -8,10 +8,9 @@
 /// the component is gone.
 class BoostersManagerLink : public IBoostersManager {
 public:
-    explicit BoostersManagerLink(pr::Ref<BoostersManager> boosters) : _boosters(std::move(boosters)) {}
+    explicit BoostersManagerLink(pr::Ref<BoostersManager> manager) : _manager(std::move(manager)) {}
 
-    void Initialize(GameFieldManager* gameFieldManager,
-                    const std::shared_ptr<SimpleTimer>& levelTimer) override;
+    void Initialize(GameFieldManager* gameFieldManager, const std::shared_ptr<SimpleTimer>& levelTimer) override;
     void ActivateBooster(const std::string& boosterId) override;
     void CancelBooster(const std::string& id) override;
     void ProcessTouch(pr::Vector2 pos, bool isStarted) override;
@@ -22,5 +21,5 @@ public:
     Event<IGameBooster&>* OnBoosterComplete() override;
 
 private:
-    pr::Ref<BoostersManager> _boosters;
+    pr::Ref<BoostersManager> _manager;
 };
