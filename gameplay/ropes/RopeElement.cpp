@@ -62,6 +62,8 @@ void RopeElement::CollapseRopeElement(std::function<void()> onComplete, bool ful
         RopeElement* element = self.Get();
         if (!element) return;
         if (RopeControlComponent* control = element->_ropeControl.Get()) control->Dispose();
+        // A pin that stays on the board answers only the elements still holding it.
+        element->UnsubscribeFromPins();
         if (fullyCollapse) {
             element->BounceRopePins(onComplete);
         } else if (RopePin* pin = pulledRef.Get()) {
@@ -137,6 +139,13 @@ bool RopeElement::IsAnyPinMoving() const {
     const RopePin* end = _end.Get();
     return (begin && begin->IsMoving()) || (end && end->IsMoving());
 }
+
+void RopeElement::UnsubscribeFromPins() {
+    for (RopePin* pin : {_begin.Get(), _end.Get()})
+        if (pin) Unsubscribe(*pin);
+}
+
+void RopeElement::OnDestroy() { UnsubscribeFromPins(); }
 
 void RopeElement::Dispose() {
     for (RopePin* pin : {_begin.Get(), _end.Get()}) {

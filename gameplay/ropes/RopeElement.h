@@ -44,7 +44,12 @@ public:
     Event<RopeElement&> OnRopeElementTeared;
     Event<RopeElement&> OnRopeElementCollapseAnimationComplete;
 
+protected:
+    /// Pins may outlive the element; their events must not call it once it is gone.
+    void OnDestroy() override;
+
 private:
+    void UnsubscribeFromPins();
     void Subscribe(RopePin& pin);
     void Unsubscribe(RopePin& pin);
     void CollapseWithoutPulling(std::function<void()> done);

@@ -27,8 +27,14 @@ struct TearCase {
     std::set<std::string> pinsGone;
 };
 
-class RopeTearing : public BoardFixture, public ::testing::WithParamInterface<TearCase> {
+class ChainTearing : public BoardFixture {
 protected:
+    void BuildChain() {
+        LevelTemplate chain = Parse(kChain);
+        LayStraight(chain);
+        Build(chain);
+        StartAndSettle();
+    }
     /// Cuts the element's physics rope in its middle, as the cut-rope booster does.
     void Tear(size_t element) {
         RopeElement& torn = *Field().Ropes().front()->RopeElements().at(element);
@@ -38,11 +44,10 @@ protected:
     }
 };
 
+class RopeTearing : public ChainTearing, public ::testing::WithParamInterface<TearCase> {};
+
 TEST_P(RopeTearing, TornElementTakesAwayOnlyAPinNoOtherElementHolds) {
-    LevelTemplate chain = Parse(kChain);
-    LayStraight(chain);
-    Build(chain);
-    StartAndSettle();
+    BuildChain();
     Tear(GetParam().element);
     RunSeconds(1.5);
 
@@ -68,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(Elements, RopeTearing,
                                            TearCase{"MiddleBetweenTwoSharedPins", 1, {}},
                                            TearCase{"LastPullsItsEndPin", 2, {"b"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChainTearing, PinThatOutlivesItsTornElementStillMovesWithTheRestOfTheRope) {
+    BuildChain();
+    pr::Ref<RopeElement> torn(Field().Ropes().front()->RopeElements().at(1).Get());
+    Tear(1);
+    RunSeconds(1);
+    // The torn element hangs on below the rope until the rope goes; here it goes first.
+    ASSERT_TRUE(torn);
+    torn->GetGameObject().Destroy();
+    RunFrames(1);
+    Press(1, 0);
+    ASSERT_EQ(Field().SelectedPin(), &Pin("m1"));
+    DragTo(1, 1);
+    Release();
+    EXPECT_EQ(Slot(1, 1).PinInSlot(), &Pin("m1"));
+}
 
 class WholeRopeTearing : public BoardFixture {};
 
