@@ -1,4 +1,5 @@
 #include "tests/gameplay/fixtures/BoardFixture.h"
+#include "tests/gameplay/fixtures/BoardLevels.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,21 +11,6 @@ namespace board_tests {
 namespace {
 
 using ::testing::ElementsAre;
-
-/// Rope 0 along row 1 from column 0 to 4; rope 1 across it along column 2.
-constexpr const char* kCrossingRopes = R"({
-  "grid": {"rows": 3, "columns": 5, "cellSize": {"x": 0.5, "y": 0.5}, "gridPivot": {"x": -1.25, "y": 0, "z": -0.75}},
-  "pins": [
-    {"id": "a1", "slot": {"column": 0, "row": 1}},
-    {"id": "a2", "slot": {"column": 4, "row": 1}},
-    {"id": "b1", "slot": {"column": 2, "row": 0}},
-    {"id": "b2", "slot": {"column": 2, "row": 2}}
-  ],
-  "ropes": [
-    {"elements": [{"begin": "a1", "end": "a2", "particleCount": 41}]},
-    {"elements": [{"begin": "b1", "end": "b2"}]}
-  ]
-})";
 
 class FreeRopeRemoval : public BoardFixture {};
 
