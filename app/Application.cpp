@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AppDisplay.h"
-#include "app/AppScenes.h"
+#include "app/GameWiring.h"
 #include "app/QuitSignals.h"
 #include "app/ScreenshotWriter.h"
 #include "platform/assets/Resources.h"
@@ -12,6 +12,7 @@
 #include "platform/loop/ManualPacer.h"
 #include "platform/loop/RealClock.h"
 #include "platform/loop/RealTimePacer.h"
+#include "platform/prefs/UserDataFolder.h"
 
 #include <fmt/format.h>
 #include <iostream>
@@ -40,14 +41,26 @@ Timing MakeTiming(const CommandLineOptions& options) {
 
 /// Exit codes besides 0 (and 2 for a bad command line, see main).
 constexpr int kFailure = 1;
+/// The program's one scene; the game wiring fills it.
+constexpr const char* kGameScene = "Game";
 
-/// Runs the engine to its end; returns the frames run, or nothing when the run could not start.
-std::optional<int64_t> RunEngine(Engine& engine, const CommandLineOptions& options, bool& screenshotOk) {
+GameWiring::Options WiringOptions(const CommandLineOptions& options) {
+    GameWiring::Options wiring;
+    wiring.configRoot = Resources::DefaultRoot(options.configDir);
+    wiring.dataFolder = UserDataFolder::Resolve(options.dataDir, UserDataFolder::ReadEnvironment());
+    wiring.startLevel = options.level;
+    wiring.levelSet = options.levelSet;
+    wiring.autoplay = options.autoplay;
+    return wiring;
+}
+
+/// Runs the engine to its end; returns the exit code.
+int RunEngine(Engine& engine, const IClock& clock, const CommandLineOptions& options) {
     std::unique_ptr<AppDisplay> display = AppDisplay::Open(engine, options.headless);
     if (!display) {
         std::cerr << "pinropes: no window could be opened (is a display available?); "
                      "use --headless to run without one\n";
-        return std::nullopt;
+        return kFailure;
     }
     engine.Hooks().Add(FrameHook::InputPoll, [&engine] {
         if (QuitSignals::Requested()) engine.RequestQuit();
@@ -55,31 +68,39 @@ std::optional<int64_t> RunEngine(Engine& engine, const CommandLineOptions& optio
     std::optional<ScreenshotWriter> screenshot;
     if (options.screenshot)
         screenshot.emplace(engine, display->Render(), *options.screenshot, options.frames);
-    AppScenes::Register(engine.Scenes(), Resources::DefaultRoot(options.configDir));
-    if (engine.Scenes().LoadSceneAdditive(AppScenes::kFirstScene).Failed()) return std::nullopt;
+    engine.Scenes().RegisterScene(kGameScene, [](Scene&) {});
+    if (engine.Scenes().LoadSceneAdditive(kGameScene).Failed()) return kFailure;
+    GameWiring game(engine, *display, clock);
+    if (std::optional<int> refused = game.Start(WiringOptions(options))) {
+        engine.Shutdown();
+        return *refused;
+    }
     Log::Info(options.headless ? "pinropes running headless" : "pinropes running");
     int64_t frames = engine.Run(options.frames);
-    screenshotOk = !screenshot || screenshot->Written();
+    const bool screenshotOk = !screenshot || screenshot->Written();
     if (screenshot && !screenshot->Written() && !screenshot->Failed())
         Log::Error("No frame was drawn, so no screenshot was written to " + options.screenshot->string());
     engine.Shutdown();
-    return frames;
+    Log::Info(fmt::format("pinropes stopped after {} frames", frames));
+    if (options.autoplay && !game.AutoplayExitCode()) {
+        Log::Error("The run ended before the self-playing levels were played");
+        return kFailure;
+    }
+    if (std::optional<int> autoplay = game.AutoplayExitCode(); autoplay && *autoplay != 0) return *autoplay;
+    return screenshotOk ? 0 : kFailure;
 }
 } // namespace
 
 int Application::Run(const CommandLineOptions& options) {
     Timing timing = MakeTiming(options);
     QuitSignals::Install();
-    std::optional<int64_t> frames;
-    bool screenshotOk = true;
+    int exitCode = kFailure;
     {
         Engine engine(*timing.clock, *timing.pacer);
-        frames = RunEngine(engine, options, screenshotOk);
+        exitCode = RunEngine(engine, *timing.clock, options);
     }
     QuitSignals::Restore();
-    if (!frames) return kFailure;
-    Log::Info(fmt::format("pinropes stopped after {} frames", *frames));
-    return screenshotOk ? 0 : kFailure;
+    return exitCode;
 }
 
 } // namespace pr

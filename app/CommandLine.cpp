@@ -27,6 +27,32 @@ std::string ParseFrames(CommandLineOptions& options, std::string_view text) {
     return {};
 }
 
+/// A whole number of at least 1 in the whole text.
+std::optional<int> ParseCount(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+    return value;
+}
+
+std::string ParseLevel(CommandLineOptions& options, std::string_view text) {
+    options.level = ParseCount(text);
+    if (!options.level) return fmt::format("--level needs a level number, 1 or more, not \"{}\"", text);
+    return {};
+}
+
+std::string ParseAutoplay(CommandLineOptions& options, std::string_view text) {
+    if (text == "all") {
+        options.autoplay = AutoplayRequest{true, 0};
+        return {};
+    }
+    std::optional<int> levels = ParseCount(text);
+    if (!levels)
+        return fmt::format("--autoplay needs a number of levels, 1 or more, or \"all\", not \"{}\"", text);
+    options.autoplay = AutoplayRequest{false, *levels};
+    return {};
+}
+
 std::string ParsePath(std::optional<std::filesystem::path>& target, std::string_view option,
                       std::string_view what, std::string_view text) {
     if (text.empty()) return fmt::format("{} needs a {}", option, what);
@@ -62,6 +88,14 @@ const std::vector<OptionSpec>& Specs() {
          [](CommandLineOptions& o, std::string_view v) {
              return ParsePath(o.screenshot, "--screenshot", "file", v);
          }},
+        {"--level", true, ParseLevel},
+        {"--level-set", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             if (v.empty()) return std::string("--level-set needs the name of a level set");
+             o.levelSet = std::string(v);
+             return std::string();
+         }},
+        {"--autoplay", true, ParseAutoplay},
     };
     return specs;
 }
@@ -102,6 +136,10 @@ std::string CommandLine::Usage(std::string_view program) {
                        "  --data-dir DIR      keep the player's data in DIR\n"
                        "  --config-dir DIR    read the game's configuration from DIR\n"
                        "  --screenshot FILE   write what the screen shows at the end as a PNG file\n"
+                       "  --level N           start with level N instead of the saved level\n"
+                       "  --level-set NAME    play the named level set (unknown names end with exit code 2)\n"
+                       "  --autoplay N|all    play N levels (or all to the set's last) by their stored\n"
+                       "                      solutions, one line per level, and exit: 0 when all are won\n"
                        "  --help              show this text\n",
                        program);
 }

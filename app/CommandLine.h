@@ -10,6 +10,14 @@
 
 namespace pr {
 
+/// How many levels the self-playing mode plays.
+struct AutoplayRequest {
+    /// Every level from the start level to the last of the level set, tutorials and main list once.
+    bool all = false;
+    int levels = 0;
+    bool operator==(const AutoplayRequest&) const = default;
+};
+
 /// What the program was asked to do on its command line.
 struct CommandLineOptions {
     bool help = false;
@@ -20,6 +28,12 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> configDir;
     /// A PNG of what the screen shows after the last frame (after `frames` frames when given).
     std::optional<std::filesystem::path> screenshot;
+    /// The level to start with, instead of the saved one.
+    std::optional<int> level;
+    /// The named level set to play, instead of the authored one.
+    std::optional<std::string> levelSet;
+    /// Plays levels by their stored solutions and exits: 0 when every one is won.
+    std::optional<AutoplayRequest> autoplay;
 };
 
 /// Reads the command line: `--name value` or `--name=value`; a repeated option keeps its last value.

@@ -113,13 +113,17 @@ pr::Task<std::string> SolutionPlayer::MakeMove(const LevelMove& move, GridCoordi
     // The lift animation runs before the pin follows the finger.
     const std::function<bool()> isUp = [held] { return !held || !held->IsAnimating(); };
     co_await WaitFor(isUp, _bounds.Lift);
-    std::string problem = co_await LeadOverTarget(held, *pressAt, *dropAt, *target);
+    // A pin that never stands right over the slot is let go anyway, as a player would; where it
+    // lands is what counts.
+    const bool over = co_await LeadOverTarget(held, *pressAt, *dropAt, *target);
     std::string dropped = co_await Drop(held, *dropAt, move);
     // Counted once the pin is in: the win can come before the board is idle again.
-    if (problem.empty() && dropped.empty() && IsInSlot(held, move.Slot)) ++_moves;
+    if (dropped.empty() && IsInSlot(held, move.Slot)) ++_moves;
     if (_levelResult) co_return "";
-    if (!problem.empty()) co_return problem;
-    if (!dropped.empty()) co_return dropped;
+    if (!dropped.empty())
+        co_return over
+            ? dropped
+            : fmt::format("{} (it was never led over the slot within {:.1f} s)", dropped, _bounds.Lead);
     const std::function<bool()> isBoardStill = [this] { return IsBoardStill(); };
     if (!co_await WaitFor(isBoardStill, _bounds.Settle)) {
         if (_levelResult) co_return "";
@@ -130,8 +134,8 @@ pr::Task<std::string> SolutionPlayer::MakeMove(const LevelMove& move, GridCoordi
     co_return "";
 }
 
-pr::Task<std::string> SolutionPlayer::LeadOverTarget(const pr::Ref<RopePin>& pin, pr::Vector2 from,
-                                                     pr::Vector2 to, const PinSlot& target) {
+pr::Task<bool> SolutionPlayer::LeadOverTarget(const pr::Ref<RopePin>& pin, pr::Vector2 from, pr::Vector2 to,
+                                              const PinSlot& target) {
     for (int i = 1; i <= DragFrames && !_levelResult; ++i) {
         _pointerAt = pr::Vector2::Lerp(from, to, static_cast<float>(i) / DragFrames);
         _pointer.InjectMove(_pointerAt);
@@ -149,8 +153,7 @@ pr::Task<std::string> SolutionPlayer::LeadOverTarget(const pr::Ref<RopePin>& pin
     };
     const bool over = co_await WaitFor(isOver, _bounds.Lead);
     _pointerAt = to;
-    if (over || _levelResult) co_return "";
-    co_return fmt::format("the pin could not be led over the slot within {:.1f} s", _bounds.Lead);
+    co_return over;
 }
 
 pr::Task<std::string> SolutionPlayer::Drop(const pr::Ref<RopePin>& pin, pr::Vector2 at,

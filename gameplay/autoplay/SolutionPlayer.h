@@ -32,7 +32,7 @@ public:
     struct Bounds {
         /// From the press until the field holds the pin.
         double Lift = 1;
-        /// From the end of the drag until the pin stands over the target slot.
+        /// From the end of the drag until the pin stands over the target slot (then it is let go anyway).
         double Lead = 4;
         /// From the release until the pin stands in a slot.
         double Drop = 3;
@@ -71,8 +71,9 @@ private:
     pr::Task<std::string> MakeMove(const LevelMove& move, GridCoordinate from);
     /// Frames until `condition` holds (true) or the bound passes or the level ends (false).
     pr::Task<bool> WaitFor(const std::function<bool()>& condition, double seconds);
-    pr::Task<std::string> LeadOverTarget(const pr::Ref<RopePin>& pin, pr::Vector2 from, pr::Vector2 to,
-                                         const PinSlot& target);
+    /// Drags to the target and holds there until the pin stands over it; false when it never does.
+    pr::Task<bool> LeadOverTarget(const pr::Ref<RopePin>& pin, pr::Vector2 from, pr::Vector2 to,
+                                  const PinSlot& target);
     pr::Task<std::string> Drop(const pr::Ref<RopePin>& pin, pr::Vector2 at, const LevelMove& move);
 
     GameFieldManager* Field() const;

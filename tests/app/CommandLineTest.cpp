@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineErrors,
     ::testing::Values(
         BadLine{"Unknown", {"--fullscreen"}, "unknown option \"--fullscreen\""},
-        BadLine{"UnknownWithValue", {"--level=3"}, "unknown option \"--level\""},
+        BadLine{"UnknownWithValue", {"--lvl=3"}, "unknown option \"--lvl\""},
         BadLine{"Positional", {"level1.json"}, "unexpected argument \"level1.json\""},
         BadLine{"MissingValue", {"--frames"}, "--frames needs a value"},
         BadLine{"NotANumber",

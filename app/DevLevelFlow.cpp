@@ -1,0 +1,83 @@
+#include "app/DevLevelFlow.h"
+
+#include "foundation/messages/MessageExt.h"
+#include "gameplay/loader/LevelLoader.h"
+#include "platform/log/Log.h"
+#include "platform/tasks/Flows.h"
+#include "platform/tasks/Waits.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+DevLevelFlow::~DevLevelFlow() { Unregister(); }
+
+std::string DevLevelFlow::LevelFileName(const GameSceneManager& scene, int levelNumber) {
+    const LevelLoader* loader = scene.GetLevelLoader();
+    const LevelsParams* params = loader ? loader->Settings().GetLevelParams(levelNumber) : nullptr;
+    if (!params) return "?";
+    return std::filesystem::path(params->Level.Key()).filename().string();
+}
+
+void DevLevelFlow::Start() {
+    MessageExt::RegisterHandler<MessageGameLevelWin>(*this);
+    MessageExt::RegisterHandler<MessageGameLevelLose>(*this);
+    MessageExt::RegisterHandler<RequestRemoteConfigForLevelsMessage>(*this);
+    _isRegistered = true;
+    pr::StartRoutine(*this, StartWhenSceneIsReady());
+}
+
+pr::Task<void> DevLevelFlow::StartWhenSceneIsReady() {
+    const pr::Ref<GameSceneManager>& scene = _settings.scene;
+    const std::function<bool()> isReady = [&scene] { return !scene || scene->GetLevelLoader() != nullptr; };
+    if (!co_await pr::WaitUntil(isReady, SceneStartBoundMilliseconds) || !scene) {
+        pr::Log::Error("DevLevelFlow: the game scene did not start; no level is played");
+        co_return;
+    }
+    _levelNumber = _settings.startLevel;
+    _pending = Request::Load;
+}
+
+void DevLevelFlow::Update() {
+    const Request request = _pending;
+    _pending = Request::None;
+    if (request == Request::Load) {
+        MessageRequestGameLevelLoad load;
+        load.LevelNumber = _levelNumber;
+        MessageExt::DispatchMessage(load);
+    } else if (request == Request::Restart) {
+        MessageExt::DispatchMessage(MessageRequestGameLevelRestart{});
+    }
+}
+
+void DevLevelFlow::Handle(MessageGameLevelWin) {
+    const GameSceneManager* scene = _settings.scene.Get();
+    const std::string file = scene ? LevelFileName(*scene, _levelNumber) : "?";
+    pr::Log::Info(fmt::format("level {} ({}): won; next level {}", _levelNumber, file, _levelNumber + 1));
+    ++_levelNumber;
+    if (_settings.saveLevelNumber) _settings.saveLevelNumber(_levelNumber);
+    _pending = Request::Load;
+}
+
+void DevLevelFlow::Handle(MessageGameLevelLose& message) {
+    const GameSceneManager* scene = _settings.scene.Get();
+    const std::string file = scene ? LevelFileName(*scene, _levelNumber) : "?";
+    pr::Log::Info(
+        fmt::format("level {} ({}): lost ({}); restarting it", _levelNumber, file, message.LoseReasonId));
+    _pending = Request::Restart;
+}
+
+void DevLevelFlow::Handle(RequestRemoteConfigForLevelsMessage& message) {
+    if (_settings.levelSetName && message.ApplyConfigValuesCallback)
+        message.ApplyConfigValuesCallback(*_settings.levelSetName);
+}
+
+void DevLevelFlow::OnDestroy() { Unregister(); }
+
+void DevLevelFlow::Unregister() {
+    if (!_isRegistered) return;
+    _isRegistered = false;
+    MessageExt::UnRegisterHandler<MessageGameLevelWin>(*this);
+    MessageExt::UnRegisterHandler<MessageGameLevelLose>(*this);
+    MessageExt::UnRegisterHandler<RequestRemoteConfigForLevelsMessage>(*this);
+}

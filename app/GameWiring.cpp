@@ -1,0 +1,165 @@
+#include "app/GameWiring.h"
+
+#include "app/DevLevelFlow.h"
+#include "app/LevelAutoplay.h"
+#include "economy/app/EconomicsSaveRecords.h"
+#include "economy/progress/SaveDataProgressLevel.h"
+#include "foundation/ui/StringUtility.h"
+#include "gameplay/autoplay/PlayableGameScene.h"
+#include "gameplay/autoplay/SolutionPlayer.h"
+#include "gameplay/boosters/BoosterId.h"
+#include "gameplay/levels/ColorSchemesSettingsReader.h"
+#include "gameplay/loader/LevelSetsFile.h"
+#include "gameplay/view/BoardMeshes.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/UserDataFolder.h"
+#include "platform/render/CameraComponent.h"
+#include "platform/render/MeshRendererComponent.h"
+#include "platform/scene/GameObject.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Without a level the scene is the backdrop seen by a camera looking straight down.
+constexpr float kCameraHeight = 5;
+constexpr float kFieldOfView = 60;
+const pr::Color kSky = pr::Color::FromBytes(46, 58, 110);
+
+void BuildBackdrop() {
+    BoardMeshes::Register({});
+    pr::GameObject& camera = pr::GameObject::Create("Main Camera");
+    camera.GetTransform().SetPosition({0, kCameraHeight, 0});
+    camera.GetTransform().SetEulerAngles({90, 0, 0});
+    auto& view = camera.AddComponent<pr::CameraComponent>();
+    view.SetFieldOfView(kFieldOfView);
+    view.SetBackgroundColor(kSky);
+    pr::GameObject::Create("Background")
+        .AddComponent<pr::MeshRendererComponent>(std::string(BoardMeshes::MeadowBackground));
+}
+
+/// The set a level-set name selects (as the game scene matches it), or null.
+const LevelsSettings* NamedSet(const LevelSets& sets, const std::string& name) {
+    for (const RemoteConfigLevelsData& named : sets.RemoteConfigLevelsData)
+        if (named.LevelsSettings &&
+            StringUtility::Equals(named.ConfigID, name, StringComparison::OrdinalIgnoreCase))
+            return named.LevelsSettings.get();
+    return nullptr;
+}
+
+std::string KnownSetNames(const LevelSets& sets) {
+    std::string names;
+    for (const RemoteConfigLevelsData& named : sets.RemoteConfigLevelsData)
+        names += (names.empty() ? "" : ", ") + named.ConfigID;
+    return names;
+}
+
+/// Levels from `startLevel` to the last of the set, every tutorial and main level once; at least one.
+int LevelsToTheEnd(const LevelsSettings& set, int startLevel) {
+    const int last = static_cast<int>(set.TutorialLevels.size() + set.MainLevels.size());
+    return std::max(1, last - startLevel + 1);
+}
+
+} // namespace
+
+GameWiring::GameWiring(pr::Engine& engine, pr::AppDisplay& display, const pr::IClock& clock)
+    : _engine(engine), _display(display), _calendar(clock) {}
+
+GameWiring::~GameWiring() { _saves.UnLoad(); }
+
+void GameWiring::OpenSaves(const std::filesystem::path& dataFolder) {
+    if (pr::UserDataFolder::EnsureExists(dataFolder)) {
+        _preferences =
+            std::make_unique<pr::SqlitePreferenceStore>(pr::SqlitePreferenceStore::FileIn(dataFolder));
+    } else {
+        pr::Log::Warning("The progress is kept in memory for this run only");
+        _preferences = std::make_unique<pr::MemoryPreferenceStore>();
+    }
+    _saves.Load(*_preferences, _calendar,
+                CreateEconomicsSaveRecords({std::string(BoosterId::BoosterCut),
+                                            std::string(BoosterId::BoosterShuffle),
+                                            std::string(BoosterId::BoosterFreezeTime)}));
+}
+
+int GameWiring::SavedLevelNumber() const {
+    SaveModelProgressLevel* progress = _saves.GetSaveModel<SaveModelProgressLevel>();
+    return progress ? std::max(1, progress->Data().LevelNumber.Value()) : 1;
+}
+
+void GameWiring::SaveLevelNumber(int levelNumber) {
+    if (SaveModelProgressLevel* progress = _saves.GetSaveModel<SaveModelProgressLevel>())
+        progress->Data().LevelNumber.SetValue(levelNumber);
+}
+
+std::optional<int> GameWiring::Start(const Options& options) {
+    OpenSaves(options.dataFolder);
+    const pr::Resources resources(options.configRoot);
+    auto store = pr::AssetStore::Create(resources);
+    auto sets = LevelSetsFile::Load(resources, store);
+    auto colors = ColorSchemesSettingsReader::Load(resources);
+    if (!sets || !colors) {
+        pr::Log::Error(
+            "The level sets or the colour schemes cannot be read; the scene shows only its backdrop");
+        BuildBackdrop();
+        if (options.autoplay) {
+            _autoplayExitCode = 1;
+            _engine.RequestQuit();
+        }
+        return std::nullopt;
+    }
+    const LevelsSettings* played = sets.Value->LevelsSettings.get();
+    if (options.levelSet) {
+        played = NamedSet(*sets.Value, *options.levelSet);
+        if (!played) {
+            std::cerr << fmt::format("pinropes: no level set is named \"{}\" (known: {})\n",
+                                     *options.levelSet, KnownSetNames(*sets.Value));
+            return UnknownLevelSetExitCode;
+        }
+    }
+    const int startLevel = options.startLevel.value_or(SavedLevelNumber());
+
+    PlayableGameScene::Parts parts;
+    parts.store = store;
+    parts.levelsSettings = sets.Value->LevelsSettings;
+    parts.remoteConfigLevelsData = sets.Value->RemoteConfigLevelsData;
+    parts.colorSchemes = *colors.Value;
+    parts.savedLevelNumber = [startLevel] { return startLevel; };
+    parts.screenSize = [this] { return _display.Renderer().Size(); };
+    GameSceneManager& scene = PlayableGameScene::Create(_engine, _display.Pointer(), std::move(parts));
+    // The game screen (timer, booster bar, overlays, tutorials) is added here: a UI root canvas
+    // over the world, which the display's UISystem draws after the world.
+
+    pr::GameObject& flowObject = pr::GameObject::Create("DevLevelFlow");
+    DevLevelFlow::Settings flow;
+    flow.scene = pr::Ref<GameSceneManager>(scene);
+    flow.startLevel = startLevel;
+    flow.levelSetName = options.levelSet;
+    flow.saveLevelNumber = [this](int levelNumber) { SaveLevelNumber(levelNumber); };
+    flowObject.AddComponent<DevLevelFlow>(std::move(flow));
+    pr::Log::Info(fmt::format("starting at level {}", startLevel));
+
+    if (options.autoplay) {
+        pr::GameObject& autoplayObject = pr::GameObject::Create("Autoplay");
+        auto& player = autoplayObject.AddComponent<SolutionPlayer>(_display.Pointer());
+        LevelAutoplay::Settings autoplay;
+        autoplay.scene = pr::Ref<GameSceneManager>(scene);
+        autoplay.player = pr::Ref<SolutionPlayer>(player);
+        autoplay.levels =
+            options.autoplay->all ? LevelsToTheEnd(*played, startLevel) : options.autoplay->levels;
+        autoplay.out = &std::cout;
+        autoplay.onDone = [this](int exitCode) {
+            _autoplayExitCode = exitCode;
+            _engine.RequestQuit();
+        };
+        autoplayObject.AddComponent<LevelAutoplay>(std::move(autoplay));
+    }
+    return std::nullopt;
+}

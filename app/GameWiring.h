@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/AppDisplay.h"
+#include "app/CommandLine.h"
+#include "foundation/save/SaveLoadService.h"
+#include "platform/datetime/Calendar.h"
+#include "platform/prefs/IPreferenceStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace pr {
+class Engine;
+class IClock;
+} // namespace pr
+
+/// The program's game: the player's saved data on the SQLite store in the data folder, the level
+/// sets and colour schemes from the configuration, the game scene on the display's pointer, the
+/// developer level flow and, when asked, the self-playing mode. Without a usable configuration it
+/// shows the backdrop only. It must outlive the engine's objects (shut the engine down first).
+class GameWiring {
+public:
+    /// What the command line chose.
+    struct Options {
+        std::filesystem::path configRoot;
+        std::filesystem::path dataFolder;
+        std::optional<int> startLevel;
+        std::optional<std::string> levelSet;
+        std::optional<pr::AutoplayRequest> autoplay;
+    };
+    /// The exit code of a run whose named level set does not exist.
+    static constexpr int UnknownLevelSetExitCode = 2;
+
+    GameWiring(pr::Engine& engine, pr::AppDisplay& display, const pr::IClock& clock);
+    ~GameWiring();
+    GameWiring(const GameWiring&) = delete;
+    GameWiring& operator=(const GameWiring&) = delete;
+
+    /// Builds the game in the active scene; an exit code when the run must not go on
+    /// (`UnknownLevelSetExitCode`, with the reason on stderr), else none.
+    std::optional<int> Start(const Options& options);
+    /// Set once the self-playing mode is over; the engine is asked to quit then.
+    std::optional<int> AutoplayExitCode() const { return _autoplayExitCode; }
+
+private:
+    /// The saved level number, 1 for a new player.
+    int SavedLevelNumber() const;
+    void SaveLevelNumber(int levelNumber);
+    void OpenSaves(const std::filesystem::path& dataFolder);
+
+    pr::Engine& _engine;
+    pr::AppDisplay& _display;
+    pr::Calendar _calendar;
+    std::unique_ptr<pr::IPreferenceStore> _preferences;
+    SaveLoadService _saves;
+    std::optional<int> _autoplayExitCode;
+};
