@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and plays it: in a window when a display is there,
-# otherwise the self-playing demo without a display.
+# otherwise the self-playing demo without a display (the first levels played by their stored
+# solutions, one line per level).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -12,5 +13,8 @@ game="build/release/app/pinropes"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
-echo "play: no display found; running the self-playing demo headless"
-exec "$game" --headless --frames 600 "$@"
+echo "play: no display found; the game plays its first levels itself, headless"
+# A folder of its own, so the demo starts at level 1 and leaves the player's progress alone.
+demo_data="$(mktemp -d)"
+trap 'rm -rf "$demo_data"' EXIT
+"$game" --headless --data-dir "$demo_data" --level 1 --autoplay 3 "$@"

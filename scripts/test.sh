@@ -20,8 +20,29 @@ run_tests() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900 </dev/null
 }
 
+# Every shipped level of both level sets played by its stored solution, through the game itself,
+# in a data folder of its own. Each set's run stops at its first level that is not won; a level
+# without a solution counts as not won once any shipped level has one.
+autoplay_shipped_levels() {
+  local dir="$1" data set failed=0
+  echo "== autoplay of the shipped levels"
+  if ! grep -q '"solution"' config/levels/*.json; then
+    echo "skipped: the shipped levels have no solutions yet"
+    return 0
+  fi
+  data="$(mktemp -d)"
+  for set in default ad_flow; do
+    echo "-- level set $set"
+    "$dir/app/pinropes" --headless --data-dir "$data/$set" --level-set "$set" --level 1 --autoplay all \
+      </dev/null || failed=1
+  done
+  rm -rf "$data"
+  return "$failed"
+}
+
 build_tree build/release
 run_tests build/release
+autoplay_shipped_levels build/release
 
 echo "== benchmarks (short mode)"
 bash scripts/bench.sh --short build/release

@@ -92,8 +92,8 @@ pr::Task<std::string> SolutionPlayer::MakeMove(const LevelMove& move, GridCoordi
         co_return fmt::format("pin {}: no slot at {}", move.Pin, CellText(start ? move.Slot : from));
     auto* pin = dynamic_cast<RopePin*>(start->PinInSlot());
     if (!pin) co_return fmt::format("pin {} is not in its slot {}", move.Pin, CellText(from));
-    std::optional<pr::Vector2> pressAt = FingerPoint(*start);
-    std::optional<pr::Vector2> dropAt = FingerPoint(*target);
+    std::optional<pr::Vector2> pressAt = FingerPoint(*Field(), *start);
+    std::optional<pr::Vector2> dropAt = FingerPoint(*Field(), *target);
     if (!pressAt || !dropAt) co_return "the level has no camera";
 
     pr::Ref<RopePin> held(*pin);
@@ -194,13 +194,11 @@ PinSlot* SolutionPlayer::SlotAt(GridCoordinate cell) const {
     return grid->CellAt(cell.Column, cell.Row).HandledObject();
 }
 
-std::optional<pr::Vector2> SolutionPlayer::FingerPoint(const PinSlot& slot) const {
-    LevelManager* level = _level.Get();
-    GameFieldManager* field = Field();
-    GameCameraComponent* camera = level ? level->LevelCamera() : nullptr;
+std::optional<pr::Vector2> SolutionPlayer::FingerPoint(const GameFieldManager& field, const PinSlot& slot) {
+    GameCameraComponent* camera = field.LevelCamera();
     pr::CameraComponent* view = camera ? camera->CameraObject() : nullptr;
-    if (!view || !field) return std::nullopt;
-    const pr::Vector3 aim = slot.GetTransform().Position() - pr::Vector3(0, 0, field->FingerVerticalOffset());
+    if (!view) return std::nullopt;
+    const pr::Vector3 aim = slot.GetTransform().Position() - pr::Vector3(0, 0, field.FingerVerticalOffset());
     const pr::Vector3 screen = view->WorldToScreenPoint(aim);
     return pr::Vector2{screen.x, screen.y};
 }

@@ -56,6 +56,9 @@ public:
     /// without an outcome. The outcome comes in `OnFinished` and stays in `Outcome()`.
     void Play(pr::Ref<LevelManager> level, LevelTemplate levelTemplate);
     bool IsPlaying() const { return _isPlaying; }
+    /// The screen point (pixels from the lower-left) whose finger ray meets the board at the
+    /// slot, seen by the field's level camera; none without a camera.
+    static std::optional<pr::Vector2> FingerPoint(const GameFieldManager& field, const PinSlot& slot);
     const std::optional<SolutionOutcome>& Outcome() const { return _outcome; }
 
     Event<const SolutionOutcome&> OnFinished;
@@ -78,8 +81,6 @@ private:
 
     GameFieldManager* Field() const;
     PinSlot* SlotAt(GridCoordinate cell) const;
-    /// The screen point whose finger ray meets the board at the slot.
-    std::optional<pr::Vector2> FingerPoint(const PinSlot& slot) const;
     bool IsInSlot(const pr::Ref<RopePin>& pin, GridCoordinate cell) const;
     bool IsBoardStill() const;
     void Subscribe();

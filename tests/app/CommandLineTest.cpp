@@ -14,7 +14,8 @@ std::variant<CommandLineOptions, std::string> ParseWords(std::vector<std::string
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
     auto parsed = ParseWords({"--headless", "--frames", "600", "--data-dir=/tmp/pr data", "--config-dir",
-                              "cfg", "--screenshot", "shots/end.png"});
+                              "cfg", "--screenshot", "shots/end.png", "--level", "7", "--level-set=ad_flow",
+                              "--autoplay", "3"});
     ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<CommandLineOptions>(parsed);
     EXPECT_TRUE(options.headless);
@@ -23,10 +24,18 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.configDir, std::filesystem::path("cfg"));
     EXPECT_EQ(options.screenshot, std::filesystem::path("shots/end.png"));
     EXPECT_FALSE(options.help);
+    EXPECT_EQ(options.level, 7);
+    EXPECT_EQ(options.levelSet, "ad_flow");
+    EXPECT_EQ(options.autoplay, (AutoplayRequest{false, 3}));
 
     auto empty = ParseWords({});
     ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(empty));
     EXPECT_FALSE(std::get<CommandLineOptions>(empty).frames.has_value());
+    EXPECT_FALSE(std::get<CommandLineOptions>(empty).autoplay.has_value());
+
+    auto all = ParseWords({"--autoplay=all"});
+    ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(all));
+    EXPECT_EQ(std::get<CommandLineOptions>(all).autoplay, (AutoplayRequest{true, 0}));
 }
 
 struct BadLine {
@@ -61,7 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"FlagWithValue", {"--headless=yes"}, "--headless takes no value"},
         BadLine{"EmptyFolder", {"--data-dir="}, "--data-dir needs a folder"},
         BadLine{"EmptyFile", {"--screenshot="}, "--screenshot needs a file"},
-        BadLine{"MissingFile", {"--frames", "3", "--screenshot"}, "--screenshot needs a value"}),
+        BadLine{"MissingFile", {"--frames", "3", "--screenshot"}, "--screenshot needs a value"},
+        BadLine{"LevelZero", {"--level", "0"}, "--level needs a level number, 1 or more, not \"0\""},
+        BadLine{
+            "LevelNotANumber", {"--level=first"}, "--level needs a level number, 1 or more, not \"first\""},
+        BadLine{"EmptyLevelSet", {"--level-set="}, "--level-set needs the name of a level set"},
+        BadLine{"AutoplayWord",
+                {"--autoplay", "some"},
+                "--autoplay needs a number of levels, 1 or more, or \"all\", not \"some\""},
+        BadLine{"AutoplayNone",
+                {"--autoplay=0"},
+                "--autoplay needs a number of levels, 1 or more, or \"all\", not \"0\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

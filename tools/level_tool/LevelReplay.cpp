@@ -8,34 +8,17 @@
 #include "gameplay/scene/GameSceneManager.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Resources.h"
-#include "platform/input/PointerInput.h"
-#include "platform/loop/Engine.h"
 #include "platform/loop/FrameTiming.h"
-#include "platform/loop/ManualClock.h"
-#include "platform/loop/ManualPacer.h"
 #include "platform/scene/GameObject.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 
 namespace {
 
 constexpr const char* kReplayScene = "Replay";
-/// The size a camera assumes without a render system, so drags are measured as on the phone.
-constexpr pr::Vector2 kScreenSize{540, 960};
 /// Generous over the loader's own bound, which ends every load first.
 constexpr double kLoadSeconds = LevelLoader::TemplateLoadBoundMilliseconds / 1000.0 + 1;
-
-/// Frames until `condition` holds; false when `seconds` of game time pass first.
-bool RunUntil(pr::Engine& engine, const std::function<bool()>& condition, double seconds) {
-    const int64_t until = engine.TimeNow().gameUnits + pr::FrameTiming::FromSeconds(seconds);
-    while (!condition()) {
-        if (engine.TimeNow().gameUnits >= until) return false;
-        engine.RunFrame();
-    }
-    return true;
-}
 
 /// The longest a solution can take: every wait of every move at its bound, and the outcome's.
 double PlayBoundSeconds(size_t moves) {
@@ -52,9 +35,39 @@ SolutionOutcome Stuck(std::string detail) {
     return outcome;
 }
 
-SolutionOutcome PlayOnEngine(pr::Engine& engine, pr::PointerInput& pointer, const std::filesystem::path& file,
-                             const ColorSchemesSettings& colorSchemes) {
-    engine.Hooks().Add(pr::FrameHook::InputPoll, [&pointer] { pointer.Poll(); });
+} // namespace
+
+LevelReplay::LevelReplay() {
+    _engine.Scenes().RegisterScene(kReplayScene, [](pr::Scene&) {});
+    _engine.Scenes().LoadSceneAdditive(kReplayScene);
+    _engine.Hooks().Add(pr::FrameHook::InputPoll, [this] { _pointer.Poll(); });
+}
+
+LevelReplay::~LevelReplay() { _engine.Shutdown(); }
+
+SolutionOutcome LevelReplay::Play(const std::filesystem::path& file,
+                                  const ColorSchemesSettings& colorSchemes) {
+    LevelReplay replay;
+    std::string error;
+    if (!replay.Load(file, colorSchemes, error)) return Stuck(error);
+    return replay.PlayLoaded();
+}
+
+bool LevelReplay::RunUntil(const std::function<bool()>& condition, double seconds) {
+    const int64_t until = _engine.TimeNow().gameUnits + pr::FrameTiming::FromSeconds(seconds);
+    while (!condition()) {
+        if (_engine.TimeNow().gameUnits >= until) return false;
+        _engine.RunFrame();
+    }
+    return true;
+}
+
+LevelManager* LevelReplay::Load(const std::filesystem::path& file, const ColorSchemesSettings& colorSchemes,
+                                std::string& error) {
+    if (_scene) {
+        error = "a replay loads one level";
+        return nullptr;
+    }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     auto store = pr::AssetStore::Create(pr::Resources(folder));
     auto sets = std::make_shared<LevelsSettings>();
@@ -64,43 +77,39 @@ SolutionOutcome PlayOnEngine(pr::Engine& engine, pr::PointerInput& pointer, cons
     parts.levelsSettings = sets;
     parts.colorSchemes = colorSchemes;
     parts.savedLevelNumber = [] { return 1; };
-    parts.screenSize = [] { return kScreenSize; };
-    GameSceneManager& scene = PlayableGameScene::Create(engine, pointer, std::move(parts));
+    parts.screenSize = [] { return ScreenSize; };
+    _scene = &PlayableGameScene::Create(_engine, _pointer, std::move(parts));
 
-    if (!RunUntil(
-            engine, [&scene] { return scene.GetLevelLoader() != nullptr; }, kLoadSeconds))
-        return Stuck("the game scene did not start");
+    GameSceneManager& scene = *_scene;
+    if (!RunUntil([&scene] { return scene.GetLevelLoader() != nullptr; }, kLoadSeconds)) {
+        error = "the game scene did not start";
+        return nullptr;
+    }
     MessageRequestGameLevelLoad request;
     request.LevelNumber = 1;
     MessageExt::DispatchMessage(request);
     LevelLoader& loader = *scene.GetLevelLoader();
-    RunUntil(
-        engine, [&loader] { return loader.CurrentLevel() != nullptr; }, kLoadSeconds);
-    LevelManager* level = loader.CurrentLevel();
-    const LevelTemplate* levelTemplate = loader.CurrentTemplate();
-    if (!level || !levelTemplate) return Stuck("the game could not load the level (see the log)");
-
-    auto& player = pr::GameObject::Create("SolutionPlayer").AddComponent<SolutionPlayer>(pointer);
-    player.Play(pr::Ref<LevelManager>(*level), *levelTemplate);
-    if (!RunUntil(
-            engine, [&player] { return !player.IsPlaying(); },
-            PlayBoundSeconds(levelTemplate->Solution.size())))
-        return Stuck("the solution player did not finish within its bounds");
-    return *player.Outcome();
+    RunUntil([&loader] { return loader.CurrentLevel() != nullptr; }, kLoadSeconds);
+    _level = loader.CurrentLevel();
+    if (!_level || !Template()) {
+        error = "the game could not load the level (see the log)";
+        _level = nullptr;
+    }
+    return _level;
 }
 
-} // namespace
+const LevelTemplate* LevelReplay::Template() const {
+    const LevelLoader* loader = _scene ? _scene->GetLevelLoader() : nullptr;
+    return loader ? loader->CurrentTemplate() : nullptr;
+}
 
-SolutionOutcome LevelReplay::Play(const std::filesystem::path& file,
-                                  const ColorSchemesSettings& colorSchemes) {
-    // Declared first: the level's input and the player hold it until the engine shuts down.
-    pr::PointerInput pointer;
-    pr::ManualClock clock;
-    pr::ManualPacer pacer(clock);
-    pr::Engine engine(clock, pacer);
-    engine.Scenes().RegisterScene(kReplayScene, [](pr::Scene&) {});
-    engine.Scenes().LoadSceneAdditive(kReplayScene);
-    SolutionOutcome outcome = PlayOnEngine(engine, pointer, file, colorSchemes);
-    engine.Shutdown();
-    return outcome;
+SolutionOutcome LevelReplay::PlayLoaded() {
+    const LevelTemplate* levelTemplate = Template();
+    if (!_level || !levelTemplate) return Stuck("no level is loaded");
+    auto& player = pr::GameObject::Create("SolutionPlayer").AddComponent<SolutionPlayer>(_pointer);
+    player.Play(pr::Ref<LevelManager>(*_level), *levelTemplate);
+    if (!RunUntil([&player] { return !player.IsPlaying(); },
+                  PlayBoundSeconds(levelTemplate->Solution.size())))
+        return Stuck("the solution player did not finish within its bounds");
+    return *player.Outcome();
 }

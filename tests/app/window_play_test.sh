@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Plays a level with the mouse in a real window on a virtual X display: xdotool drags each pin of
+# the level's stored solution from its slot to its target, as a person would; the level must be
+# won (the level flow's log line) and the next level started. Pictures of the window before the
+# first drag and at the end go to the artifacts folder.
+# usage: window_play_test.sh PINROPES WINDOW_POINTS CONFIG_DIR ARTIFACTS
+set -u
+game="$1" points_tool="$2" config="$3" artifacts="$4"
+skip=77
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit $skip
+  fi
+done
+work="$(mktemp -d)"
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$artifacts"
+
+points="$("$points_tool" "$config" "$config/levels/won.json" 2>/dev/null)" || { echo "no screen points"; exit 1; }
+echo "moves (press x y, drop x y, window pixels): $points"
+
+Xvfb -displayfd 3 -screen 0 720x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+play() { "$game" --config-dir "$config" --data-dir "$work/data" --level 1 "$@"; }
+
+# The board as it stands before anyone touches it.
+play --frames 90 --screenshot "$artifacts/window-before.png" >"$work/before.log" 2>&1 ||
+  { echo "the first window run failed"; cat "$work/before.log"; exit 1; }
+
+play --screenshot "$artifacts/window-after.png" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --sync --onlyvisible --name '^pinropes$' 2>/dev/null | head -1)" && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no pinropes window"; cat "$work/game.log"; exit 1; }
+# Let the level load and its ropes settle.
+sleep 2
+
+drag() {
+  local x0="$1" y0="$2" x1="$3" y1="$4" steps=20 i
+  xdotool mousemove --window "$window" "$x0" "$y0"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.5
+  for i in $(seq "$steps"); do
+    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))
+    sleep 0.03
+  done
+  sleep 1
+  xdotool mouseup 1
+  # The drop, the free-rope pass and the ropes that leave.
+  sleep 3
+}
+while read -r x0 y0 x1 y1; do
+  drag "$x0" "$y0" "$x1" "$y1"
+done <<<"$points"
+
+won=1
+for _ in $(seq 50); do
+  grep -q 'level 1 (won.json): won; next level 2' "$work/game.log" && { won=0; break; }
+  sleep 0.1
+done
+sleep 1
+xdotool key --window "$window" ctrl+q
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$game_pid"; code=$?
+game_pid=""
+grep -v '^\[D\]' "$work/game.log"
+[ "$won" -eq 0 ] || { echo "the level was not won with the mouse"; exit 1; }
+[ "$code" -eq 0 ] || { echo "pinropes exited with $code"; exit 1; }
+echo "won with the mouse; pictures: $artifacts/window-before.png $artifacts/window-after.png"
