@@ -90,12 +90,12 @@ LevelManager* LevelReplay::Load(const std::filesystem::path& file, const ColorSc
     MessageExt::DispatchMessage(request);
     LevelLoader& loader = *scene.GetLevelLoader();
     RunUntil([&loader] { return loader.CurrentLevel() != nullptr; }, kLoadSeconds);
-    _level = loader.CurrentLevel();
+    _level = pr::Ref<LevelManager>(loader.CurrentLevel());
     if (!_level || !Template()) {
         error = "the game could not load the level (see the log)";
-        _level = nullptr;
+        _level.Reset();
     }
-    return _level;
+    return _level.Get();
 }
 
 const LevelTemplate* LevelReplay::Template() const {
@@ -107,7 +107,7 @@ SolutionOutcome LevelReplay::PlayLoaded() {
     const LevelTemplate* levelTemplate = Template();
     if (!_level || !levelTemplate) return Stuck("no level is loaded");
     auto& player = pr::GameObject::Create("SolutionPlayer").AddComponent<SolutionPlayer>(_pointer);
-    player.Play(pr::Ref<LevelManager>(*_level), *levelTemplate);
+    player.Play(_level, *levelTemplate);
     if (!RunUntil([&player] { return !player.IsPlaying(); },
                   PlayBoundSeconds(levelTemplate->Solution.size())))
         return Stuck("the solution player did not finish within its bounds");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/autoplay/SolutionOutcome.h"
+#include "gameplay/level/LevelManager.h"
 #include "gameplay/levels/ColorSchemesSettings.h"
 #include "platform/input/PointerInput.h"
 #include "platform/loop/Engine.h"
@@ -12,7 +13,6 @@
 #include <string>
 
 class GameSceneManager;
-class LevelManager;
 struct LevelTemplate;
 
 /// A level file played on a headless engine on the manual clock, through the game's own road:
@@ -48,6 +48,7 @@ private:
     pr::ManualClock _clock;
     pr::ManualPacer _pacer{_clock};
     pr::Engine _engine{_clock, _pacer};
+    /// Made by the replay's engine, which owns it.
     GameSceneManager* _scene = nullptr;
-    LevelManager* _level = nullptr;
+    pr::Ref<LevelManager> _level;
 };

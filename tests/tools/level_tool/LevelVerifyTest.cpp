@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ class LevelVerify : public ::testing::TestWithParam<VerifyCase> {
 protected:
     /// The crossing level with the given solution and time, written as a level file.
     std::filesystem::path WriteCrossingLevel(const std::string& name, std::vector<LevelMove> solution,
-                                             float time) {
+                                             float time,
+                                             std::optional<TutorialTemplate> tutorial = std::nullopt) {
         auto colors = ColorSchemesSettingsReader::Load(pr::Resources(pr::test::SourceConfigDir()));
         EXPECT_TRUE(colors);
         auto parsed = LevelTemplateFile::Parse(board_tests::kCrossingRopes, name,
@@ -47,6 +49,7 @@ protected:
         Layout::LayStraight(level, 1, 0);
         level.Solution = std::move(solution);
         level.Time = time;
+        level.Tutorial = std::move(tutorial);
         std::filesystem::path file = folder.Path() / name;
         std::ofstream(file) << LevelTemplateWriter::Write(level);
         return file;
@@ -87,6 +90,14 @@ TEST_F(LevelVerify, ExplainsWhyAMoveCouldNotBeMade) {
     std::filesystem::path file = WriteCrossingLevel("occupied.json", {{"b2", {4, 1}}}, 30);
     EXPECT_EQ(Verify({file}), 1);
     EXPECT_NE(out.str().find("pin b2 did not go into (4, 1)"), std::string::npos) << out.str();
+}
+
+TEST_F(LevelVerify, OnATutorialLevelAnotherPinDoesNotLift) {
+    std::filesystem::path file =
+        WriteCrossingLevel("tutorial.json", {{"a1", {0, 0}}}, 30, TutorialTemplate{"b2", {4, 0}});
+    EXPECT_EQ(Verify({file}), 1);
+    EXPECT_NE(out.str().find("stuck, 0 moves, 1.0 s: pin a1 did not lift at (0, 1)"), std::string::npos)
+        << out.str();
 }
 
 TEST_F(LevelVerify, GoesOnAfterAFailedLevelAndFailsTheRun) {
