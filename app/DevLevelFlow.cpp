@@ -22,6 +22,7 @@ std::string DevLevelFlow::LevelFileName(const GameSceneManager& scene, int level
 void DevLevelFlow::Start() {
     MessageExt::RegisterHandler<MessageGameLevelWin>(*this);
     MessageExt::RegisterHandler<MessageGameLevelLose>(*this);
+    MessageExt::RegisterHandler<MessageGameLevelLoadCompleted>(*this);
     MessageExt::RegisterHandler<RequestRemoteConfigForLevelsMessage>(*this);
     _isRegistered = true;
     pr::StartRoutine(*this, StartWhenSceneIsReady());
@@ -50,22 +51,24 @@ void DevLevelFlow::Update() {
     }
 }
 
-void DevLevelFlow::Handle(MessageGameLevelWin) {
+std::string DevLevelFlow::CurrentLevelText() const {
     const GameSceneManager* scene = _settings.scene.Get();
-    const std::string file = scene ? LevelFileName(*scene, _levelNumber) : "?";
-    pr::Log::Info(fmt::format("level {} ({}): won; next level {}", _levelNumber, file, _levelNumber + 1));
+    return fmt::format("level {} ({})", _levelNumber, scene ? LevelFileName(*scene, _levelNumber) : "?");
+}
+
+void DevLevelFlow::Handle(MessageGameLevelWin) {
+    pr::Log::Info(fmt::format("{}: won; next level {}", CurrentLevelText(), _levelNumber + 1));
     ++_levelNumber;
     if (_settings.saveLevelNumber) _settings.saveLevelNumber(_levelNumber);
     _pending = Request::Load;
 }
 
 void DevLevelFlow::Handle(MessageGameLevelLose& message) {
-    const GameSceneManager* scene = _settings.scene.Get();
-    const std::string file = scene ? LevelFileName(*scene, _levelNumber) : "?";
-    pr::Log::Info(
-        fmt::format("level {} ({}): lost ({}); restarting it", _levelNumber, file, message.LoseReasonId));
+    pr::Log::Info(fmt::format("{}: lost ({}); restarting it", CurrentLevelText(), message.LoseReasonId));
     _pending = Request::Restart;
 }
+
+void DevLevelFlow::Handle(MessageGameLevelLoadCompleted) { pr::Log::Info(CurrentLevelText() + ": started"); }
 
 void DevLevelFlow::Handle(RequestRemoteConfigForLevelsMessage& message) {
     if (_settings.levelSetName && message.ApplyConfigValuesCallback)
@@ -79,5 +82,6 @@ void DevLevelFlow::Unregister() {
     _isRegistered = false;
     MessageExt::UnRegisterHandler<MessageGameLevelWin>(*this);
     MessageExt::UnRegisterHandler<MessageGameLevelLose>(*this);
+    MessageExt::UnRegisterHandler<MessageGameLevelLoadCompleted>(*this);
     MessageExt::UnRegisterHandler<RequestRemoteConfigForLevelsMessage>(*this);
 }

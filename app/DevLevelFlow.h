@@ -14,11 +14,13 @@
 
 /// The developer build's level flow, standing in for the economy until it exists: it sends the
 /// level requests the economy will send. It starts the start level, goes on to the next level
-/// after a win (saving its number) and restarts a lost level, logging one line per outcome. It
+/// after a win (saving its number) and restarts a lost level, logging one line per level start and
+/// per outcome. It
 /// answers the game scene's question for the level-set name with the chosen set, if any.
 class DevLevelFlow : public pr::Component,
                      public IMessageHandler<MessageGameLevelWin>,
                      public IMessageHandler<MessageGameLevelLose>,
+                     public IMessageHandler<MessageGameLevelLoadCompleted>,
                      public IMessageHandler<RequestRemoteConfigForLevelsMessage> {
 public:
     /// The longest the flow waits for the game scene to be initialised before the first request.
@@ -44,6 +46,7 @@ public:
 
     void Handle(MessageGameLevelWin message) override;
     void Handle(MessageGameLevelLose& message) override;
+    void Handle(MessageGameLevelLoadCompleted message) override;
     void Handle(RequestRemoteConfigForLevelsMessage& message) override;
 
 protected:
@@ -55,6 +58,8 @@ private:
     enum class Request { None, Load, Restart };
 
     pr::Task<void> StartWhenSceneIsReady();
+    /// "level 4 (level_004.json)" for the level asked for last.
+    std::string CurrentLevelText() const;
     void Unregister();
 
     Settings _settings;

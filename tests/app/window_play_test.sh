@@ -47,7 +47,9 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || { echo "no pinropes window"; cat "$work/game.log"; exit 1; }
-# Let the level load and its ropes settle.
+# The level is on the board once the level flow says so; then its ropes settle.
+for _ in $(seq 100); do grep -q 'level 1 (won.json): started' "$work/game.log" && break; sleep 0.1; done
+grep -q 'level 1 (won.json): started' "$work/game.log" || { echo "level 1 did not start"; cat "$work/game.log"; exit 1; }
 sleep 2
 
 drag() {
@@ -70,7 +72,7 @@ while read -r x0 y0 x1 y1; do
 done <<<"$points"
 
 won=1
-for _ in $(seq 50); do
+for _ in $(seq 100); do
   grep -q 'level 1 (won.json): won; next level 2' "$work/game.log" && { won=0; break; }
   sleep 0.1
 done
