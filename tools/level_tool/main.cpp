@@ -1,6 +1,9 @@
 #include "platform/assets/Resources.h"
+#include "tools/level_tool/ContentCommands.h"
 #include "tools/level_tool/LevelToolCommands.h"
 
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,10 +15,61 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+using Arguments = std::vector<std::string>;
+using Command = int (*)(const std::filesystem::path& configDir, const Arguments& arguments);
+
+std::vector<std::filesystem::path> Files(const Arguments& arguments, size_t from = 0) {
+    return {arguments.begin() + static_cast<std::ptrdiff_t>(std::min(from, arguments.size())),
+            arguments.end()};
+}
+
+template <typename T> std::optional<T> Number(const std::string& text) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int Validate(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return LevelToolCommands(configDir).Validate(Files(arguments), std::cout, std::cerr);
+}
+
+int Bake(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return LevelToolCommands(configDir).Bake(Files(arguments), std::cout, std::cerr);
+}
+
+int Solve(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return ContentCommands(configDir).Solve(Files(arguments), std::cout, std::cerr);
+}
+
+int Generate(const std::filesystem::path& configDir, const Arguments& arguments) {
+    std::optional<int> step = arguments.size() > 2 ? Number<int>(arguments[0]) : std::nullopt;
+    std::optional<std::uint64_t> seed =
+        arguments.size() > 2 ? Number<std::uint64_t>(arguments[1]) : std::nullopt;
+    if (!step || !seed) return kUsageError;
+    return ContentCommands(configDir).Generate(*step, *seed, Files(arguments, 2), std::cout, std::cerr);
+}
+
+struct CommandEntry {
+    std::string_view Name;
+    std::string_view Usage;
+    Command Run;
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"validate", "FILE...            reads and checks each level file", Validate},
+    {"bake", "FILE...                settles each level's ropes and stores their particle state in the file",
+     Bake},
+    {"solve", "FILE...               finds a shortest solution of each level and stores it in the file",
+     Solve},
+    {"generate", "STEP SEED FILE...  writes a new level of difficulty STEP into each file, baked and solved",
+     Generate},
+};
+
 int Usage() {
-    std::cerr << "usage: level_tool [--config-dir DIR] validate|bake FILE...\n"
-                 "  validate  reads and checks each level file\n"
-                 "  bake      settles each level's ropes and stores their particle state in the file\n";
+    std::cerr << "usage: level_tool [--config-dir DIR] COMMAND ARGUMENTS\n";
+    for (const CommandEntry& command : kCommands)
+        std::cerr << "  " << command.Name << ' ' << command.Usage << '\n';
     return kUsageError;
 }
 
@@ -24,7 +78,7 @@ int Usage() {
 int main(int argc, char** argv) {
     std::optional<std::filesystem::path> configDir;
     std::string command;
-    std::vector<std::filesystem::path> files;
+    Arguments arguments;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (argument == "--config-dir") {
@@ -33,11 +87,14 @@ int main(int argc, char** argv) {
         } else if (command.empty()) {
             command = argument;
         } else {
-            files.emplace_back(argument);
+            arguments.emplace_back(argument);
         }
     }
-    if (files.empty() || (command != "validate" && command != "bake")) return Usage();
-    LevelToolCommands commands(pr::Resources::DefaultRoot(configDir));
-    return command == "validate" ? commands.Validate(files, std::cout, std::cerr)
-                                 : commands.Bake(files, std::cout, std::cerr);
+    for (const CommandEntry& entry : kCommands) {
+        if (entry.Name != command) continue;
+        if (arguments.empty()) return Usage();
+        int code = entry.Run(pr::Resources::DefaultRoot(configDir), arguments);
+        return code == kUsageError ? Usage() : code;
+    }
+    return Usage();
 }
