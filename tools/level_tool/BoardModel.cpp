@@ -2,6 +2,7 @@
 
 #include "gameplay/levels/StandardPinColliders.h"
 #include "tools/level_tool/PlaneGeometry.h"
+#include "tools/level_tool/RopeLaying.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +63,45 @@ BoardModel::BoardModel(const LevelTemplate& level, BoardMargins margins)
     }
     for (size_t pin = 0; pin < _pins.size(); ++pin)
         _pins[pin].IsMiddle = elementsAt[pin] > 1;
+    _start.Layers = StoredLayers(level);
+}
+
+std::vector<std::int8_t> BoardModel::StoredLayers(const LevelTemplate& level) const {
+    std::vector<const RopeElementTemplate*> templates;
+    for (const RopeTemplate& rope : level.Ropes)
+        for (const RopeElementTemplate& element : rope.Elements)
+            templates.push_back(&element);
+    int count = static_cast<int>(_elements.size());
+    std::vector<std::int8_t> flat(static_cast<size_t>(count), 0);
+    // over[a] lists the elements a lies on.
+    std::vector<std::vector<int>> over(static_cast<size_t>(count));
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b) {
+            if (_elements[a].Rope == _elements[b].Rope) continue;
+            auto crossing = PlaneGeometry::Cross(
+                PinPosition(_start, _elements[a].Begin), PinPosition(_start, _elements[a].End),
+                PinPosition(_start, _elements[b].Begin), PinPosition(_start, _elements[b].End));
+            if (!crossing) continue;
+            float ha = RopeLaying::HeightNear(*templates[a], crossing->point);
+            float hb = RopeLaying::HeightNear(*templates[b], crossing->point);
+            float apart = 0.5f * std::min(_elements[a].Radius, _elements[b].Radius);
+            // Laid through each other: neither can be lifted off, and no layering tells it.
+            if (std::fabs(ha - hb) < apart) return flat;
+            over[ha > hb ? a : b].push_back(ha > hb ? b : a);
+        }
+    // Each element one layer above the highest it lies on; a loop of crossings has no layering.
+    std::vector<std::int8_t> layers(flat);
+    for (int pass = 0; pass <= count; ++pass) {
+        bool changed = false;
+        for (int a = 0; a < count; ++a)
+            for (int b : over[a])
+                if (layers[a] <= layers[b]) {
+                    layers[a] = static_cast<std::int8_t>(layers[b] + 1);
+                    changed = true;
+                }
+        if (!changed) return layers;
+    }
+    return flat;
 }
 
 Vector2 BoardModel::CellCenter(int cell) const { return _grid.CellCenter(CellAt(cell)); }
@@ -101,7 +141,7 @@ float BoardModel::Sag(const State& state, int element) const {
 }
 
 bool BoardModel::Reaches(const State& state, int pin, int cell) const {
-    Vector2 target = CellCenter(cell);
+    Vector2 from = PinPosition(state, pin), target = CellCenter(cell);
     float lift = _pins[pin].LiftHeight;
     for (const Element& e : _elements) {
         if (e.Begin != pin && e.End != pin) continue;
@@ -110,6 +150,8 @@ bool BoardModel::Reaches(const State& state, int pin, int cell) const {
         float lifted = std::sqrt(distance * distance + lift * lift);
         if (lifted - e.Length > _margins.liftedStretchShare * e.StopStretch) return false;
         if (distance < _margins.tautShare * e.Length) return false;
+        float nearest = PlaneGeometry::PointSegmentDistance(fixed, from, target);
+        if (std::sqrt(nearest * nearest + lift * lift) < e.Length + _margins.liftedTautness) return false;
     }
     return true;
 }
@@ -147,7 +189,7 @@ bool BoardModel::SweepIsClear(const State& state, int pin, int cell) const {
 std::vector<BoardModel::Move> BoardModel::LegalMoves(const State& state) const {
     std::vector<Move> moves;
     for (int pin = 0; pin < PinCount(); ++pin) {
-        if (!IsPickable(state, pin)) continue;
+        if (!IsPickable(state, pin) || !LiftsClear(state, pin)) continue;
         for (int cell = 0; cell < CellCount(); ++cell) {
             if (cell == state.Cells[pin] || !IsAvailable(state, cell)) continue;
             if (_slots[cell].Figure != _pins[pin].Figure) continue;
@@ -157,11 +199,46 @@ std::vector<BoardModel::Move> BoardModel::LegalMoves(const State& state) const {
     return moves;
 }
 
+bool BoardModel::Joins(int element, int pin) const {
+    return _elements[element].Begin == pin || _elements[element].End == pin;
+}
+
+bool BoardModel::Crosses(const State& state, int first, int second) const {
+    const Element& a = _elements[first];
+    const Element& b = _elements[second];
+    return PlaneGeometry::Cross(PinPosition(state, a.Begin), PinPosition(state, a.End),
+                                PinPosition(state, b.Begin), PinPosition(state, b.End))
+        .has_value();
+}
+
+bool BoardModel::LiftsClear(const State& state, int pin) const {
+    int count = static_cast<int>(_elements.size());
+    for (int moved = 0; moved < count; ++moved) {
+        if (!Joins(moved, pin)) continue;
+        for (int other = 0; other < count; ++other) {
+            if (Joins(other, pin) || state.Cells[_elements[other].Begin] < 0) continue;
+            if (Crosses(state, moved, other) && state.Layers[moved] <= state.Layers[other]) return false;
+        }
+    }
+    return true;
+}
+
 BoardModel::Outcome BoardModel::Apply(const State& state, Move move) const {
     Outcome outcome;
     outcome.Next = state;
     outcome.Next.Cells[move.Pin] = static_cast<std::int8_t>(move.Cell);
     outcome.Next.Parity ^= 1;
+    // The moved elements come down over everything; the layers are kept as dense ranks so that
+    // equal boards give equal states.
+    std::vector<std::int8_t>& layers = outcome.Next.Layers;
+    std::int8_t top = *std::max_element(layers.begin(), layers.end());
+    for (int element = 0; element < static_cast<int>(_elements.size()); ++element)
+        if (Joins(element, move.Pin)) layers[element] = static_cast<std::int8_t>(top + 1);
+    std::vector<std::int8_t> ranks(layers);
+    std::sort(ranks.begin(), ranks.end());
+    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    for (std::int8_t& layer : layers)
+        layer = static_cast<std::int8_t>(std::lower_bound(ranks.begin(), ranks.end(), layer) - ranks.begin());
     if (!ShapesClear(outcome.Next)) {
         outcome.Sure = false;
         return outcome;

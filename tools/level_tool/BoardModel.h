@@ -23,10 +23,13 @@ struct BoardMargins {
     float liftedStretchShare = 0.4f;
     /// A rope kept at least this share of its length between its pins lies nearly straight.
     float tautShare = 0.88f;
+    /// Stretch a lifted pin's rope keeps all along the pin's way, so it hangs straight from its
+    /// other pin instead of sagging onto the board.
+    float liftedTautness = 0.0f;
     /// Share of a moved rope, from its fixed end, too low to pass over standing pins.
-    float lowOverPins = 0.8f;
+    float lowOverPins = 0.85f;
     /// Share of a moved rope, from its fixed end, lying on the board and pushing other ropes.
-    float lowOverRopes = 0.2f;
+    float lowOverRopes = 0.3f;
 };
 
 /// A geometric stand-in for a level's board, for searching solutions: pins stand in cells, each
@@ -36,11 +39,14 @@ struct BoardMargins {
 /// stays away from it, so whatever it finds keeps clear margins in the real game.
 class BoardModel {
 public:
-    /// Where every pin stands (a cell index, or -1 once its rope left the board) and the parity of
-    /// the moves made to another slot, which tells the blocked state of every marked pin and slot.
+    /// Where every pin stands (a cell index, or -1 once its rope left the board), the parity of
+    /// the moves made to another slot, which tells the blocked state of every marked pin and slot,
+    /// and each element's layer: where two elements cross, the one of the higher layer lies on top
+    /// (equal layers: laid through each other, neither on top).
     struct State {
         std::vector<std::int8_t> Cells;
         std::uint8_t Parity = 0;
+        std::vector<std::int8_t> Layers;
         bool operator==(const State&) const = default;
     };
 
@@ -79,10 +85,12 @@ public:
     bool IsAvailable(const State& state, int cell) const;
 
     /// The moves the model vouches for: a pickable pin to an available slot of its figure that its
-    /// ropes reach well within their stretch limit, keeping them nearly straight, without their
-    /// sweep dragging a standing pin or another rope along.
+    /// ropes reach well within their stretch limit, keeping them nearly straight and hanging taut
+    /// from their other pins on the way, lifted off every rope they cross (they lie on top of
+    /// it), without their sweep dragging a standing pin or another rope along.
     std::vector<Move> LegalMoves(const State& state) const;
-    /// The move played, the marked pins and slots toggled, and the free ropes removed.
+    /// The move played (its ropes land on top of whatever they cross), the marked pins and slots
+    /// toggled, and the free ropes removed.
     Outcome Apply(const State& state, Move move) const;
 
     Contact ElementContact(const State& state, int first, int second) const;
@@ -128,6 +136,12 @@ private:
     float Sag(const State& state, int element) const;
     bool Reaches(const State& state, int pin, int cell) const;
     bool SweepIsClear(const State& state, int pin, int cell) const;
+    /// Every element the pin moves lies on top of each element it crosses.
+    bool LiftsClear(const State& state, int pin) const;
+    bool Joins(int element, int pin) const;
+    bool Crosses(const State& state, int first, int second) const;
+    /// The layers of the stored shapes: which element lies on which where they cross.
+    std::vector<std::int8_t> StoredLayers(const LevelTemplate& level) const;
 
     int _columns = 1;
     int _rows = 1;

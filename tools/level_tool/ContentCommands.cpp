@@ -1,6 +1,5 @@
 #include "tools/level_tool/ContentCommands.h"
 
-#include "tools/level_tool/LevelBaker.h"
 #include "tools/level_tool/LevelFiles.h"
 #include "tools/level_tool/LevelGenerator.h"
 #include "tools/level_tool/LevelSolver.h"
@@ -67,15 +66,7 @@ int ContentCommands::Generate(int step, std::uint64_t seed, const std::vector<st
             out << fmt::format("{}: step {} seed {} candidate {}: {}\n", file.string(), step, levelSeed,
                                candidate.Attempt, candidate.Verdict);
         };
-        // A level whose ropes never come to rest would start differently on every run.
-        auto bake = [&](LevelTemplate& level) -> std::string {
-            LevelBaker::Result baked = LevelBaker::Bake(level, *settings, file.string());
-            if (!baked.Settled)
-                return fmt::format("ropes still moving after {:.0f} s of baking", baked.Seconds);
-            level = baked.Level;
-            return {};
-        };
-        std::optional<LevelTemplate> level = generator.Generate(levelSeed, MaxAttempts, progress, bake);
+        std::optional<LevelTemplate> level = generator.Generate(levelSeed, MaxAttempts, progress);
         if (!level) {
             out << fmt::format("{}: no level after {} candidates\n", file.string(), MaxAttempts);
             ++failures;
@@ -85,8 +76,8 @@ int ContentCommands::Generate(int step, std::uint64_t seed, const std::vector<st
             ++failures;
             continue;
         }
-        out << fmt::format("{}: generated and baked, {} ropes, {} moves, {} s\n", file.string(),
-                           level->Ropes.size(), level->Solution.size(), level->Time);
+        out << fmt::format("{}: generated, {} ropes, {} moves, {} s\n", file.string(), level->Ropes.size(),
+                           level->Solution.size(), level->Time);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -15,8 +15,8 @@ public:
     /// Solves every level on its board model and stores the solution in its file; 0 when all
     /// were solved, else 1 (a level that is not solved keeps its file as it was).
     int Solve(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) const;
-    /// Generates one level of difficulty step `step` into each file (the i-th from seed + i),
-    /// bakes it and stores its solution; 0 when every file got its level, else 1.
+    /// Generates one level of difficulty step `step` into each file (the i-th from seed + i), its
+    /// ropes laid one over another and its solution stored; 0 when every file got its level, else 1.
     int Generate(int step, std::uint64_t seed, const std::vector<std::filesystem::path>& files,
                  std::ostream& out, std::ostream& err) const;
 

@@ -1,6 +1,7 @@
 #include "tools/level_tool/LevelGenerator.h"
 
 #include "tools/level_tool/BoardModel.h"
+#include "tools/level_tool/RopeLaying.h"
 
 #include <fmt/format.h>
 
@@ -18,135 +19,42 @@ constexpr float kParticleSpacing = 0.05f;
 // Chains that fold back sharply pile their elements onto each other.
 constexpr float kMostFoldingCosine = 0.5f;
 constexpr int kLayingsPerCandidate = 300;
+// All orders of up to four ropes; a sample of the orders of more.
+constexpr int kLayeringsPerCandidate = 24;
+constexpr std::uint64_t kLayeringSalt = 0x5DEECE66Dull;
 constexpr float kCameraMargin = 0.5f;
 constexpr std::string_view kBackground = "background_meadow";
 
 using Step = LevelGenerator::Step;
 
+// One line a step, easiest first.
+// clang-format off
 constexpr std::array kSteps{
     Step{.Name = "first move", .Columns = 3, .Rows = 3, .SpareSeconds = 50, .Tutorial = true},
-    Step{.Name = "one move, three ropes",
-         .Columns = 4,
-         .Rows = 3,
-         .MinRopes = 3,
-         .MaxRopes = 3,
-         .SpareSeconds = 50,
-         .Tutorial = true},
-    Step{.Name = "two ropes",
-         .Columns = 4,
-         .Rows = 3,
-         .MaxMoves = 2,
-         .SecondsPerMove = 12,
-         .SpareSeconds = 40},
-    Step{.Name = "three ropes",
-         .Columns = 4,
-         .Rows = 4,
-         .MinRopes = 3,
-         .MaxRopes = 3,
-         .MinMoves = 2,
-         .MaxMoves = 3,
-         .SecondsPerMove = 11,
-         .SpareSeconds = 35},
-    Step{.Name = "locked slots",
-         .Columns = 4,
-         .Rows = 4,
-         .MinRopes = 3,
-         .MaxRopes = 3,
-         .LockedSlots = 2,
-         .MinMoves = 2,
-         .MaxMoves = 3,
-         .SecondsPerMove = 10,
-         .SpareSeconds = 30},
-    Step{.Name = "ropes of two elements",
-         .Columns = 5,
-         .Rows = 4,
-         .MinRopes = 3,
-         .MaxRopes = 3,
-         .MaxElements = 2,
-         .LockedSlots = 1,
-         .MinMoves = 2,
-         .MaxMoves = 4,
-         .SecondsPerMove = 10,
-         .SpareSeconds = 30},
-    Step{.Name = "static pins",
-         .Columns = 5,
-         .Rows = 5,
-         .MinRopes = 3,
-         .MaxRopes = 4,
-         .MaxElements = 2,
-         .StaticPins = 1,
-         .LockedSlots = 1,
-         .MinMoves = 3,
-         .MaxMoves = 4,
-         .SecondsPerMove = 9,
-         .SpareSeconds = 25,
-         .Difficulty = "Hard"},
-    Step{.Name = "marked slots and pins",
-         .Columns = 5,
-         .Rows = 5,
-         .MinRopes = 4,
-         .MaxRopes = 4,
-         .MaxElements = 2,
-         .LockedSlots = 1,
-         .MarkedSlots = 2,
-         .MarkedPins = 1,
-         .MinMoves = 3,
-         .MaxMoves = 5,
-         .SecondsPerMove = 8,
-         .SpareSeconds = 25,
-         .Difficulty = "Hard"},
-    Step{.Name = "figures and locked pins",
-         .Columns = 5,
-         .Rows = 6,
-         .MinRopes = 4,
-         .MaxRopes = 4,
-         .MaxElements = 2,
-         .StaticPins = 1,
-         .LockedSlots = 1,
-         .MarkedSlots = 1,
-         .LockedPins = 1,
-         .FigurePins = 2,
-         .MinMoves = 3,
-         .MaxMoves = 5,
-         .SecondsPerMove = 8,
-         .SpareSeconds = 20,
-         .Difficulty = "Hard"},
-    Step{.Name = "long chains",
-         .Columns = 6,
-         .Rows = 6,
-         .MinRopes = 4,
-         .MaxRopes = 5,
-         .MaxElements = 3,
-         .StaticPins = 1,
-         .LockedSlots = 2,
-         .MarkedSlots = 2,
-         .MarkedPins = 1,
-         .FigurePins = 1,
-         .MinMoves = 4,
-         .MaxMoves = 6,
-         .SecondsPerMove = 7,
-         .SpareSeconds = 20,
-         .Difficulty = "VeryHard",
-         .SolverStates = 80000},
-    Step{.Name = "everything",
-         .Columns = 6,
-         .Rows = 6,
-         .MinRopes = 5,
-         .MaxRopes = 5,
-         .MaxElements = 3,
-         .StaticPins = 2,
-         .LockedSlots = 2,
-         .MarkedSlots = 2,
-         .MarkedPins = 2,
-         .LockedPins = 1,
-         .FigurePins = 2,
-         .MinMoves = 5,
-         .MaxMoves = 7,
-         .SecondsPerMove = 7,
-         .SpareSeconds = 15,
-         .Difficulty = "VeryHard",
-         .SolverStates = 80000},
+    Step{.Name = "first move, wider board", .Columns = 4, .Rows = 3, .SpareSeconds = 50, .Tutorial = true},
+    Step{.Name = "two ropes", .Columns = 4, .Rows = 3, .MaxMoves = 2, .SecondsPerMove = 12, .SpareSeconds = 40},
+    Step{.Name = "three ropes", .Columns = 4, .Rows = 4, .MinRopes = 3, .MaxRopes = 3, .MinMoves = 2, .MaxMoves = 3,
+         .SecondsPerMove = 11, .SpareSeconds = 35},
+    Step{.Name = "locked slots", .Columns = 4, .Rows = 4, .MinRopes = 3, .MaxRopes = 3, .LockedSlots = 2, .MinMoves = 2,
+         .MaxMoves = 3, .SecondsPerMove = 10, .SpareSeconds = 30},
+    Step{.Name = "ropes of two elements", .Columns = 5, .Rows = 4, .MinRopes = 3, .MaxRopes = 3, .MaxElements = 2,
+         .LockedSlots = 1, .MinMoves = 2, .MaxMoves = 4, .SecondsPerMove = 10, .SpareSeconds = 30},
+    Step{.Name = "static pins", .Columns = 5, .Rows = 5, .MinRopes = 3, .MaxRopes = 4, .MaxElements = 2, .StaticPins = 1,
+         .LockedSlots = 1, .MinMoves = 3, .MaxMoves = 4, .SecondsPerMove = 9, .SpareSeconds = 25, .Difficulty = "Hard"},
+    Step{.Name = "marked slots and pins", .Columns = 5, .Rows = 5, .MinRopes = 4, .MaxRopes = 4, .MaxElements = 2,
+         .LockedSlots = 1, .MarkedSlots = 2, .MarkedPins = 1, .MinMoves = 3, .MaxMoves = 5, .SecondsPerMove = 8,
+         .SpareSeconds = 25, .Difficulty = "Hard"},
+    Step{.Name = "figures and locked pins", .Columns = 5, .Rows = 6, .MinRopes = 4, .MaxRopes = 4, .MaxElements = 2,
+         .StaticPins = 1, .LockedSlots = 1, .MarkedSlots = 1, .LockedPins = 1, .FigurePins = 2, .MinMoves = 3,
+         .MaxMoves = 5, .SecondsPerMove = 8, .SpareSeconds = 20, .Difficulty = "Hard"},
+    Step{.Name = "long chains", .Columns = 6, .Rows = 6, .MinRopes = 4, .MaxRopes = 5, .MaxElements = 3, .StaticPins = 1,
+         .LockedSlots = 2, .MarkedSlots = 2, .MarkedPins = 1, .FigurePins = 1, .MinMoves = 4, .MaxMoves = 6,
+         .SecondsPerMove = 7, .SpareSeconds = 20, .Difficulty = "VeryHard", .SolverStates = 80000},
+    Step{.Name = "everything", .Columns = 6, .Rows = 6, .MinRopes = 5, .MaxRopes = 5, .MaxElements = 3, .StaticPins = 2,
+         .LockedSlots = 2, .MarkedSlots = 2, .MarkedPins = 2, .LockedPins = 1, .FigurePins = 2, .MinMoves = 4,
+         .MaxMoves = 7, .SecondsPerMove = 7, .SpareSeconds = 15, .Difficulty = "VeryHard", .SolverStates = 80000},
 };
+// clang-format on
 
 /// SplitMix64: the same numbers from the same seed on every platform and library.
 class Random {
@@ -432,15 +340,30 @@ float LevelGenerator::TimeFor(int moves) const {
 }
 
 std::optional<LevelTemplate> LevelGenerator::Generate(std::uint64_t seed, int maxAttempts,
-                                                      const Progress& progress, const Finish& finish) const {
+                                                      const Progress& progress) const {
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         std::optional<LevelTemplate> candidate = MakeCandidate(seed, attempt);
         if (!candidate) {
             progress({attempt, "no tangled laying found"});
             continue;
         }
+        // Which rope lies on which decides what can be lifted: the layerings are tried from a
+        // random one on until one passes.
+        Random random(Mix(seed, attempt) ^ kLayeringSalt);
+        std::vector<int> layers(candidate->Ropes.size());
+        for (size_t rope = 0; rope < layers.size(); ++rope)
+            layers[rope] = static_cast<int>(rope);
+        for (size_t rope = layers.size(); rope > 1; --rope)
+            std::swap(layers[rope - 1],
+                      layers[static_cast<size_t>(random.Between(0, static_cast<int>(rope) - 1))]);
         LevelSolver::Result solved;
-        std::string refusal = Judge(*candidate, solved);
+        std::string refusal;
+        for (int layering = 0; layering < kLayeringsPerCandidate; ++layering) {
+            RopeLaying::Lay(*candidate, layers);
+            refusal = Judge(*candidate, solved);
+            if (refusal.empty()) break;
+            std::next_permutation(layers.begin(), layers.end());
+        }
         if (!refusal.empty()) {
             progress({attempt, refusal});
             continue;
@@ -449,13 +372,6 @@ std::optional<LevelTemplate> LevelGenerator::Generate(std::uint64_t seed, int ma
         candidate->Time = TimeFor(static_cast<int>(solved.Moves.size()));
         if (_step.Tutorial)
             candidate->Tutorial = TutorialTemplate{solved.Moves.front().Pin, solved.Moves.front().Slot};
-        if (finish) {
-            refusal = finish(*candidate);
-            if (!refusal.empty()) {
-                progress({attempt, refusal});
-                continue;
-            }
-        }
         progress({attempt, fmt::format("kept: {} moves, {} states searched", solved.Moves.size(),
                                        solved.StatesSearched)});
         return candidate;

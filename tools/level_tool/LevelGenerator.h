@@ -12,8 +12,9 @@
 #include <vector>
 
 /// Makes levels from a seed and a difficulty step: candidates of the step's size and features,
-/// kept only when every rope starts held by another (or by a static pin) and the solver clears
-/// the board within the step's number of moves. The same seed and step give the same level.
+/// their ropes laid straight in a random order of layers, kept only when every rope starts held by
+/// another (or by a static pin) and the solver clears the board within the step's number of moves.
+/// The same seed and step give the same level.
 class LevelGenerator {
 public:
     /// What the levels of one step of difficulty are made of.
@@ -57,16 +58,13 @@ public:
     LevelGenerator(const Step& step, std::vector<std::string> figures)
         : _step(step), _figures(std::move(figures)) {}
 
-    /// Last word on a level that passed: may change it (bake it) and answers why it is refused,
-    /// or empty to keep it.
-    using Finish = std::function<std::string(LevelTemplate& level)>;
+    /// The first candidate from `seed` that passes, with its solution and time; none when
+    /// `maxAttempts` candidates all failed.
+    std::optional<LevelTemplate> Generate(std::uint64_t seed, int maxAttempts,
+                                          const Progress& progress) const;
 
-    /// The first candidate from `seed` that passes and that `finish` keeps, with its solution and
-    /// time; none when `maxAttempts` candidates all failed.
-    std::optional<LevelTemplate> Generate(std::uint64_t seed, int maxAttempts, const Progress& progress,
-                                          const Finish& finish = {}) const;
-
-    /// One candidate of attempt `attempt` (no solution yet), or none when its ropes could not be laid.
+    /// One candidate of attempt `attempt` (no layering of its ropes, no solution yet), or none when
+    /// its ropes could not be laid tangled.
     std::optional<LevelTemplate> MakeCandidate(std::uint64_t seed, int attempt) const;
 
     /// Why a candidate is refused, or empty when it passes; `solved` receives the solver's answer.

@@ -16,6 +16,7 @@ struct Visit {
 std::string Key(const BoardModel::State& state) {
     std::string key(state.Cells.begin(), state.Cells.end());
     key.push_back(static_cast<char>(state.Parity));
+    key.append(state.Layers.begin(), state.Layers.end());
     return key;
 }
 

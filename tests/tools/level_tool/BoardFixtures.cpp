@@ -1,5 +1,7 @@
 #include "tests/tools/level_tool/BoardFixtures.h"
 
+#include "tools/level_tool/RopeLaying.h"
+
 #include <algorithm>
 
 namespace level_tool_tests {
@@ -36,6 +38,10 @@ LevelTemplate Board(int columns, int rows, const std::vector<PinAt>& pins,
         }
         level.Ropes.push_back(rope);
     }
+    std::vector<int> layers(level.Ropes.size());
+    for (size_t rope = 0; rope < layers.size(); ++rope)
+        layers[rope] = static_cast<int>(rope);
+    RopeLaying::Lay(level, layers);
     return level;
 }
 

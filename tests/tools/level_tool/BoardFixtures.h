@@ -22,7 +22,7 @@ struct RopeThrough {
 };
 
 /// A board of half-unit cells with its pivot at the origin, the pins movable unless listed in
-/// `statics`.
+/// `statics`, each rope laid over the ropes listed before it.
 LevelTemplate Board(int columns, int rows, const std::vector<PinAt>& pins,
                     const std::vector<RopeThrough>& ropes, const std::vector<PinAt>& statics = {});
 

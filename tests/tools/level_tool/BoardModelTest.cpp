@@ -132,29 +132,96 @@ TEST(ModelMarked, EveryMoveToAnotherSlotTogglesMarkedSlotsAndEndPins) {
     }
 }
 
-TEST(ModelMoves, OffersOnlySlotsThePinMayTakeAndItsRopeReaches) {
-    LevelTemplate level = Board(5, 3, {{"a1", 0, 0}, {"a2", 2, 0}, {"b1", 0, 2}, {"b2", 2, 2}},
+struct MoveCase {
+    const char* name;
+    /// Changes the board of a (row 0) and b (row 3) before a2 is asked to go to `cell`.
+    void (*change)(LevelTemplate&);
+    GridCoordinate cell;
+    bool offered;
+};
+
+class ModelMoves : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(ModelMoves, OffersOnlySlotsThePinMayTakeAndItsRopeReaches) {
+    LevelTemplate level = Board(5, 4, {{"a1", 0, 0}, {"a2", 2, 0}, {"b1", 0, 3}, {"b2", 2, 3}},
                                 {{{"a1", "a2"}}, {{"b1", "b2"}}});
-    SlotTemplate figured;
-    figured.Cell = {2, 1};
-    figured.Figure = "circle";
-    SlotTemplate locked;
-    locked.Cell = {1, 1};
-    locked.IsLocked = true;
-    level.Grid.Slots = {figured, locked};
+    GetParam().change(level);
     BoardModel board(level);
     std::vector<BoardModel::Move> moves = board.LegalMoves(board.Start());
-    auto offered = [&](int pin, GridCoordinate cell) {
-        return std::find(moves.begin(), moves.end(), BoardModel::Move{pin, board.CellIndex(cell)}) !=
-               moves.end();
-    };
     const int a2 = 1;
-    EXPECT_FALSE(offered(a2, {1, 1})) << "a locked slot";
-    EXPECT_FALSE(offered(a2, {2, 1})) << "a slot of another figure";
-    EXPECT_FALSE(offered(a2, {4, 0})) << "beyond the rope's stretch limit";
-    EXPECT_FALSE(offered(a2, {1, 0})) << "so near that the rope lies slack";
-    EXPECT_FALSE(offered(a2, {0, 2})) << "a slot with a pin";
-    EXPECT_TRUE(offered(a2, {1, 2})) << "a free slot within reach";
+    bool offered = std::find(moves.begin(), moves.end(),
+                             BoardModel::Move{a2, board.CellIndex(GetParam().cell)}) != moves.end();
+    EXPECT_EQ(offered, GetParam().offered);
+}
+
+void Unchanged(LevelTemplate&) {}
+SlotTemplate& SlotAt21(LevelTemplate& level) {
+    SlotTemplate slot;
+    slot.Cell = {2, 1};
+    level.Grid.Slots.push_back(slot);
+    return level.Grid.Slots.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, ModelMoves,
+    ::testing::Values(
+        MoveCase{"WithinReach", Unchanged, {2, 1}, true},
+        MoveCase{"Locked", [](LevelTemplate& l) { SlotAt21(l).IsLocked = true; }, {2, 1}, false},
+        MoveCase{"OfAnotherFigure", [](LevelTemplate& l) { SlotAt21(l).Figure = "circle"; }, {2, 1}, false},
+        MoveCase{"Blocked",
+                 [](LevelTemplate& l) {
+                     SlotAt21(l).SwapStateOnPlayerFinishMove = true;
+                     l.Grid.Slots.back().IsBlocked = true;
+                 },
+                 {2, 1},
+                 false},
+        MoveCase{"PinLocked", [](LevelTemplate& l) { PinOf(l, "a2").IsLocked = true; }, {2, 1}, false},
+        MoveCase{"BeyondTheStretchLimit", Unchanged, {4, 0}, false},
+        MoveCase{"SoNearTheRopeLiesSlack", Unchanged, {1, 0}, false},
+        MoveCase{"SaggingOnTheWay", Unchanged, {0, 2}, false},
+        MoveCase{"HoldingAPin",
+                 [](LevelTemplate& l) {
+                     PinOf(l, "b1").Slot = {2, 1};
+                 },
+                 {2, 1},
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace level_tool_tests
+
+namespace level_tool_tests {
+namespace {
+
+// b runs along row 2; a and c, laid after it, lie on it where they cross it.
+LevelTemplate RopesOverB() {
+    return Board(5, 5, {{"b1", 0, 2}, {"b2", 4, 2}, {"a1", 1, 1}, {"a2", 1, 3}, {"c1", 3, 1}, {"c2", 3, 3}},
+                 {{{"b1", "b2"}}, {{"a1", "a2"}}, {{"c1", "c2"}}});
+}
+
+bool Offers(const BoardModel& board, const std::vector<BoardModel::Move>& moves, const std::string& pin) {
+    return std::any_of(moves.begin(), moves.end(),
+                       [&](const BoardModel::Move& move) { return board.PinId(move.Pin) == pin; });
+}
+
+TEST(ModelLayers, OnlyARopeLyingOnTopOfWhatItCrossesIsLifted) {
+    BoardModel board(RopesOverB());
+    std::vector<BoardModel::Move> moves = board.LegalMoves(board.Start());
+    EXPECT_TRUE(Offers(board, moves, "a1"));
+    EXPECT_TRUE(Offers(board, moves, "c1"));
+    EXPECT_FALSE(Offers(board, moves, "b1")) << "b lies under a and c";
+    EXPECT_FALSE(Offers(board, moves, "b2")) << "b lies under a and c";
+}
+
+TEST(ModelLayers, RopesLaidThroughEachOtherAreNeverLifted) {
+    LevelTemplate level = RopesOverB();
+    for (RopeTemplate& rope : level.Ropes)
+        for (RopeElementTemplate& element : rope.Elements)
+            element.RopeSaveData.reset();
+    BoardModel board(level);
+    std::vector<BoardModel::Move> moves = board.LegalMoves(board.Start());
+    for (const char* pin : {"a1", "a2", "b1", "b2", "c1", "c2"})
+        EXPECT_FALSE(Offers(board, moves, pin)) << pin;
 }
 
 } // namespace

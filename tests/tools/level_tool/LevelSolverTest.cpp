@@ -8,14 +8,19 @@
 namespace level_tool_tests {
 namespace {
 
-// b runs along row 2 with both pins locked; a and c each cross it, so each needs a move of its own.
-LevelTemplate TwoCrossings() {
+// b runs along row 2 under a and c; every pin but a2 and c2 is locked.
+LevelTemplate Stuck() {
     LevelTemplate level =
         Board(5, 5, {{"b1", 0, 2}, {"b2", 4, 2}, {"a1", 1, 1}, {"a2", 1, 3}, {"c1", 3, 1}, {"c2", 3, 3}},
               {{{"b1", "b2"}}, {{"a1", "a2"}}, {{"c1", "c2"}}});
-    PinOf(level, "b1").IsLocked = true;
-    PinOf(level, "b2").IsLocked = true;
+    for (const char* pin : {"b1", "b2", "a1", "c1"})
+        PinOf(level, pin).IsLocked = true;
     return level;
+}
+
+LevelTemplate Generated(int step, std::uint64_t seed) {
+    LevelGenerator generator(LevelGenerator::Steps()[static_cast<size_t>(step)], {"circle", "square"});
+    return generator.Generate(seed, 200, [](const LevelGenerator::Candidate&) {}).value_or(LevelTemplate{});
 }
 
 /// Plays the moves on the model; true when they clear the board.
@@ -34,29 +39,29 @@ bool ClearsTheBoard(const LevelTemplate& level, const std::vector<LevelMove>& mo
     return board.IsCleared(state);
 }
 
-TEST(LevelSolver, FindsTheShortestSolutionAndItClearsTheBoard) {
-    LevelTemplate level = TwoCrossings();
+TEST(LevelSolver, FindsAShortestSolutionAndItClearsTheBoard) {
+    LevelTemplate level = Generated(8, 8007);
+    level.Solution.clear();
     LevelSolver::Result result = LevelSolver::Solve(level, {});
     ASSERT_EQ(result.Answer, LevelSolver::Outcome::Solved);
-    EXPECT_EQ(result.Moves.size(), 2u);
+    ASSERT_GE(result.Moves.size(), 2u);
     EXPECT_TRUE(ClearsTheBoard(level, result.Moves));
     EXPECT_EQ(LevelSolver::Solve(level, {}).Moves, result.Moves) << "the same level gives the same answer";
+    // Searched to the end one move short, nothing clears the board.
+    int shorter = static_cast<int>(result.Moves.size()) - 1;
+    EXPECT_NE(LevelSolver::Solve(level, {.MaxMoves = shorter}).Answer, LevelSolver::Outcome::Solved);
 }
 
 TEST(LevelSolver, ReportsABoardNoMoveCanClearAsUnsolvable) {
-    LevelTemplate level = TwoCrossings();
-    PinOf(level, "a1").IsLocked = true;
-    PinOf(level, "a2").IsLocked = true;
-    LevelSolver::Result result = LevelSolver::Solve(level, {});
+    LevelSolver::Result result = LevelSolver::Solve(Stuck(), {});
     EXPECT_EQ(result.Answer, LevelSolver::Outcome::Unsolvable);
     EXPECT_TRUE(result.Moves.empty());
 }
 
 TEST(LevelSolver, GivesUpWhenTheBoundsAreTooTight) {
-    LevelSolver::Result byMoves = LevelSolver::Solve(TwoCrossings(), {.MaxMoves = 1});
-    EXPECT_EQ(byMoves.Answer, LevelSolver::Outcome::GaveUp);
-    LevelSolver::Result byStates = LevelSolver::Solve(TwoCrossings(), {.MaxStates = 1});
-    EXPECT_EQ(byStates.Answer, LevelSolver::Outcome::GaveUp);
+    LevelTemplate level = Generated(8, 8007);
+    EXPECT_EQ(LevelSolver::Solve(level, {.MaxMoves = 1}).Answer, LevelSolver::Outcome::GaveUp);
+    EXPECT_EQ(LevelSolver::Solve(level, {.MaxStates = 1}).Answer, LevelSolver::Outcome::GaveUp);
 }
 
 struct StepCase {
@@ -93,7 +98,7 @@ TEST_P(GeneratedLevel, IsTheSameForItsSeedStartsTangledAndItsSolutionClearsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, GeneratedLevel,
-                         ::testing::Values(StepCase{0, 11}, StepCase{3, 5}, StepCase{7, 3}),
+                         ::testing::Values(StepCase{0, 1002}, StepCase{3, 3001}, StepCase{7, 7004}),
                          [](const auto& info) { return "Step" + std::to_string(info.param.step); });
 
 } // namespace
