@@ -167,8 +167,10 @@ std::optional<LevelTemplate> LayBoard(const Step& step, Random& random) {
             RopeElementTemplate element;
             element.Begin = PinName(rope, static_cast<int>(i) - 1);
             element.End = pin.Id;
-            // Laid straight at the distance of its pins, so the rope starts taut.
-            float length = std::round(layout.Distance((*chain)[i - 1], (*chain)[i]) * 1000) / 1000;
+            // Exactly the distance of its pins: the rope starts taut, and the game does not lengthen
+            // it before its stored shape is put back (a lengthened rope may gain a particle the
+            // stored shape does not have).
+            float length = layout.Distance((*chain)[i - 1], (*chain)[i]);
             element.RopeMaxLength = length;
             element.RopeMinLength = std::min(element.RopeMinLength, length);
             element.ParticleCount = static_cast<int>(std::lround(length / kParticleSpacing)) + 1;

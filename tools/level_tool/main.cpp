@@ -38,6 +38,10 @@ int Bake(const std::filesystem::path& configDir, const Arguments& arguments) {
     return LevelToolCommands(configDir).Bake(Files(arguments), std::cout, std::cerr);
 }
 
+int Verify(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return LevelToolCommands(configDir).Verify(Files(arguments), std::cout, std::cerr);
+}
+
 int Solve(const std::filesystem::path& configDir, const Arguments& arguments) {
     return ContentCommands(configDir).Solve(Files(arguments), std::cout, std::cerr);
 }
@@ -60,9 +64,12 @@ constexpr CommandEntry kCommands[] = {
     {"validate", "FILE...            reads and checks each level file", Validate},
     {"bake", "FILE...                settles each level's ropes and stores their particle state in the file",
      Bake},
+    {"verify",
+     "FILE...              plays each level's stored solution through the game and says whether it wins",
+     Verify},
     {"solve", "FILE...               finds a shortest solution of each level and stores it in the file",
      Solve},
-    {"generate", "STEP SEED FILE...  writes a new level of difficulty STEP into each file, baked and solved",
+    {"generate", "STEP SEED FILE...  writes a new level of difficulty STEP into each file, laid and solved",
      Generate},
 };
 
@@ -71,6 +78,12 @@ int Usage() {
     for (const CommandEntry& command : kCommands)
         std::cerr << "  " << command.Name << ' ' << command.Usage << '\n';
     return kUsageError;
+}
+
+const CommandEntry* FindCommand(std::string_view name) {
+    for (const CommandEntry& entry : kCommands)
+        if (entry.Name == name) return &entry;
+    return nullptr;
 }
 
 } // namespace
@@ -90,11 +103,8 @@ int main(int argc, char** argv) {
             arguments.emplace_back(argument);
         }
     }
-    for (const CommandEntry& entry : kCommands) {
-        if (entry.Name != command) continue;
-        if (arguments.empty()) return Usage();
-        int code = entry.Run(pr::Resources::DefaultRoot(configDir), arguments);
-        return code == kUsageError ? Usage() : code;
-    }
-    return Usage();
+    const CommandEntry* entry = FindCommand(command);
+    if (arguments.empty() || !entry) return Usage();
+    int code = entry->Run(pr::Resources::DefaultRoot(configDir), arguments);
+    return code == kUsageError ? Usage() : code;
 }
