@@ -1,6 +1,9 @@
 #include "platform/assets/Resources.h"
+#include "tools/level_tool/ContentCommands.h"
 #include "tools/level_tool/LevelToolCommands.h"
 
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,32 +15,74 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-/// A command over level files, as a member of the commands.
-using FileCommand = int (LevelToolCommands::*)(const std::vector<std::filesystem::path>&, std::ostream&,
-                                               std::ostream&) const;
+using Arguments = std::vector<std::string>;
+using Command = int (*)(const std::filesystem::path& configDir, const Arguments& arguments);
+
+std::vector<std::filesystem::path> Files(const Arguments& arguments, size_t from = 0) {
+    return {arguments.begin() + static_cast<std::ptrdiff_t>(std::min(from, arguments.size())),
+            arguments.end()};
+}
+
+template <typename T> std::optional<T> Number(const std::string& text) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int Validate(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return LevelToolCommands(configDir).Validate(Files(arguments), std::cout, std::cerr);
+}
+
+int Bake(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return LevelToolCommands(configDir).Bake(Files(arguments), std::cout, std::cerr);
+}
+
+int Verify(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return LevelToolCommands(configDir).Verify(Files(arguments), std::cout, std::cerr);
+}
+
+int Solve(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return ContentCommands(configDir).Solve(Files(arguments), std::cout, std::cerr);
+}
+
+int Generate(const std::filesystem::path& configDir, const Arguments& arguments) {
+    std::optional<int> step = arguments.size() > 2 ? Number<int>(arguments[0]) : std::nullopt;
+    std::optional<std::uint64_t> seed =
+        arguments.size() > 2 ? Number<std::uint64_t>(arguments[1]) : std::nullopt;
+    if (!step || !seed) return kUsageError;
+    return ContentCommands(configDir).Generate(*step, *seed, Files(arguments, 2), std::cout, std::cerr);
+}
 
 struct CommandEntry {
-    std::string_view name;
-    FileCommand run;
+    std::string_view Name;
+    std::string_view Usage;
+    Command Run;
 };
 
 constexpr CommandEntry kCommands[] = {
-    {"validate", &LevelToolCommands::Validate},
-    {"bake", &LevelToolCommands::Bake},
-    {"verify", &LevelToolCommands::Verify},
+    {"validate", "FILE...            reads and checks each level file", Validate},
+    {"bake", "FILE...                settles each level's ropes and stores their particle state in the file",
+     Bake},
+    {"verify",
+     "FILE...              plays each level's stored solution through the game and says whether it wins",
+     Verify},
+    {"solve", "FILE...               finds a shortest solution of each level and stores it in the file",
+     Solve},
+    {"generate", "STEP SEED FILE...  writes a new level of difficulty STEP into each file, laid and solved",
+     Generate},
 };
 
 int Usage() {
-    std::cerr << "usage: level_tool [--config-dir DIR] validate|bake|verify FILE...\n"
-                 "  validate  reads and checks each level file\n"
-                 "  bake      settles each level's ropes and stores their particle state in the file\n"
-                 "  verify    plays each level's stored solution through the game and says whether it wins\n";
+    std::cerr << "usage: level_tool [--config-dir DIR] COMMAND ARGUMENTS\n";
+    for (const CommandEntry& command : kCommands)
+        std::cerr << "  " << command.Name << ' ' << command.Usage << '\n';
     return kUsageError;
 }
 
 const CommandEntry* FindCommand(std::string_view name) {
     for (const CommandEntry& entry : kCommands)
-        if (entry.name == name) return &entry;
+        if (entry.Name == name) return &entry;
     return nullptr;
 }
 
@@ -46,7 +91,7 @@ const CommandEntry* FindCommand(std::string_view name) {
 int main(int argc, char** argv) {
     std::optional<std::filesystem::path> configDir;
     std::string command;
-    std::vector<std::filesystem::path> files;
+    Arguments arguments;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (argument == "--config-dir") {
@@ -55,11 +100,11 @@ int main(int argc, char** argv) {
         } else if (command.empty()) {
             command = argument;
         } else {
-            files.emplace_back(argument);
+            arguments.emplace_back(argument);
         }
     }
     const CommandEntry* entry = FindCommand(command);
-    if (files.empty() || !entry) return Usage();
-    LevelToolCommands commands(pr::Resources::DefaultRoot(configDir));
-    return (commands.*entry->run)(files, std::cout, std::cerr);
+    if (arguments.empty() || !entry) return Usage();
+    int code = entry->Run(pr::Resources::DefaultRoot(configDir), arguments);
+    return code == kUsageError ? Usage() : code;
 }

@@ -193,7 +193,7 @@ TEST_F(LevelPicture, PickedPinRisesLargerAndItsShadowFallsAwayOnTheBoard) {
     pr::Vector3 under = pin.GetTransform().Position() + pr::Vector3(0.2f, BoardMeshes::ShadowHeight, -0.26f);
     Color boardThere = At(under);
 
-    Press(1, 0);
+    Press(1, 2);
     ASSERT_GT(pin.GetTransform().Position().y, 0.3f) << "the pin was not lifted";
     Frame();
     Save("level-002-lifted");
@@ -206,13 +206,13 @@ TEST_F(LevelPicture, StretchedRopeTakesItsLimitTintAndLosesItWhenThePinIsIn) {
     Open("level_002.json");
     size_t rope = 1;
     Color before = RopeColor(rope);
-    Press(1, 0);
+    Press(1, 2);
     DragTo(2, 1);
     auto material = Field().Ropes()[rope]->RopeElements()[0]->RopeControl()->Renderer()->SharedMaterial();
     // Led far past the rope's length: the board reports the stretch on the rope's material.
     for (int i = 0; i < 60 && material->GetFloat(RopeRenderer::LimitFactorProperty) < 1; ++i) {
         Field().ProcessDrag({4, 0},
-                            FingerPoint(Slot(2, 1).GetTransform().Position() + pr::Vector3(0.5f, 0, 0)));
+                            FingerPoint(Slot(2, 1).GetTransform().Position() + pr::Vector3(-1.5f, 0, 0.5f)));
         RunFrames(1);
     }
     ASSERT_EQ(material->GetFloat(RopeRenderer::LimitFactorProperty), 1) << "the rope never reached its limit";
