@@ -14,10 +14,20 @@ function(pinropes_apply_options target)
 endfunction()
 
 # Copies config/ next to the executables so they find it without --config-dir.
+# The copy runs on every build, not only when the target relinks, so edited data is never stale;
+# executables sharing an output folder share one copy step, so copies never race.
 function(pinropes_copy_config target)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/config $<TARGET_FILE_DIR:${target}>/config
-    VERBATIM)
+  get_target_property(out_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT out_dir)
+    set(out_dir ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  string(MAKE_C_IDENTIFIER "config_copy_${out_dir}" copy_target)
+  if(NOT TARGET ${copy_target})
+    add_custom_target(${copy_target} ALL
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/config ${out_dir}/config
+      VERBATIM)
+  endif()
+  add_dependencies(${target} ${copy_target})
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt, in name order.
