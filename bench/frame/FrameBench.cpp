@@ -1,6 +1,8 @@
 // Cost of one whole frame of a shipped level at the window's size on the offscreen surface: the
 // board's logic, the fixed steps with the rope solver, and the drawing of the world; and the
-// drawing alone. The level is built by the level builder and started as the level flow starts it.
+// drawing alone. A board at rest lets the surface reuse last frame's picture; the "NothingKept"
+// forms draw everything each frame, as a board in motion does. The level is built by the level
+// builder and started as the level flow starts it.
 #include "gameplay/builder/LevelBuilder.h"
 #include "gameplay/camera/GameCameraComponent.h"
 #include "gameplay/colors/ColorSchemesManager.h"
@@ -14,6 +16,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/loop/ManualClock.h"
 #include "platform/loop/ManualPacer.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -61,6 +64,9 @@ public:
 
     pr::Engine& GetEngine() { return _engine; }
     pr::RenderSystem& Render() { return *_render; }
+    /// A texture replaced between frames keeps the offscreen surface from reusing last frame's
+    /// picture, so the next frame draws everything: the cost of a board in motion.
+    void ForgetKeptPicture() { _renderer->RegisterTexture("bench_fresh", _fresh); }
 
 private:
     std::unique_ptr<pr::SdlRenderer> _renderer;
@@ -69,6 +75,7 @@ private:
     pr::Engine _engine;
     std::optional<pr::RenderSystem> _render;
     BuiltLevel _level;
+    pr::Image _fresh{1, 1};
 };
 
 std::string LevelFile(int64_t number) { return "level_00" + std::to_string(number) + ".json"; }
@@ -94,8 +101,29 @@ void BM_DrawingOnly(benchmark::State& state) {
     SetDrawCounters(state, frame.Render());
 }
 
+void BM_WholeFrameNothingKept(benchmark::State& state) {
+    LevelFrame frame(LevelFile(state.range(0)));
+    for (auto _ : state) {
+        frame.ForgetKeptPicture();
+        frame.GetEngine().RunFrame();
+    }
+    SetDrawCounters(state, frame.Render());
+}
+
+void BM_DrawingNothingKept(benchmark::State& state) {
+    LevelFrame frame(LevelFile(state.range(0)));
+    for (auto _ : state) {
+        frame.ForgetKeptPicture();
+        frame.Render().DrawWorld();
+        frame.Render().Present();
+    }
+    SetDrawCounters(state, frame.Render());
+}
+
 BENCHMARK(BM_WholeFrame)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingOnly)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrameNothingKept)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawingNothingKept)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
