@@ -85,51 +85,55 @@ void SetDrawCounters(benchmark::State& state, const pr::RenderSystem& render) {
     state.counters["items"] = static_cast<double>(render.LastFrame().items);
 }
 
-void BM_WholeFrame(benchmark::State& state) {
+/// Whether the surface may reuse last frame's picture (a board at rest) or draws everything.
+enum class Picture { Kept, NothingKept };
+
+void BM_WholeFrame(benchmark::State& state, Picture picture) {
     LevelFrame frame(LevelFile(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (picture == Picture::NothingKept) frame.ForgetKeptPicture();
         frame.GetEngine().RunFrame();
+    }
     SetDrawCounters(state, frame.Render());
 }
 
-void BM_DrawingOnly(benchmark::State& state) {
+void BM_DrawingOnly(benchmark::State& state, Picture picture) {
     LevelFrame frame(LevelFile(state.range(0)));
     for (auto _ : state) {
+        if (picture == Picture::NothingKept) frame.ForgetKeptPicture();
         frame.Render().DrawWorld();
         frame.Render().Present();
     }
     SetDrawCounters(state, frame.Render());
 }
 
-void BM_WholeFrameNothingKept(benchmark::State& state) {
-    LevelFrame frame(LevelFile(state.range(0)));
-    for (auto _ : state) {
-        frame.ForgetKeptPicture();
-        frame.GetEngine().RunFrame();
-    }
-    SetDrawCounters(state, frame.Render());
-}
+struct FrameBenchmark {
+    const char* name;
+    void (*run)(benchmark::State&, Picture);
+    Picture picture;
+};
 
-void BM_DrawingNothingKept(benchmark::State& state) {
-    LevelFrame frame(LevelFile(state.range(0)));
-    for (auto _ : state) {
-        frame.ForgetKeptPicture();
-        frame.Render().DrawWorld();
-        frame.Render().Present();
-    }
-    SetDrawCounters(state, frame.Render());
-}
+constexpr FrameBenchmark kBenchmarks[] = {
+    {"BM_WholeFrame/AtRest", BM_WholeFrame, Picture::Kept},
+    {"BM_DrawingOnly/AtRest", BM_DrawingOnly, Picture::Kept},
+    {"BM_WholeFrame/NothingKept", BM_WholeFrame, Picture::NothingKept},
+    {"BM_DrawingOnly/NothingKept", BM_DrawingOnly, Picture::NothingKept},
+};
 
-BENCHMARK(BM_WholeFrame)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawingOnly)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WholeFrameNothingKept)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawingNothingKept)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
+void RegisterFrameBenchmarks() {
+    for (const FrameBenchmark& bench : kBenchmarks)
+        benchmark::RegisterBenchmark(bench.name, bench.run, bench.picture)
+            ->DenseRange(1, 5)
+            ->ArgName("level")
+            ->Unit(benchmark::kMicrosecond);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     // The level's own messages would bury the figures.
     pr::Log::SetMinimumLevel(pr::LogLevel::Warning);
+    RegisterFrameBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
