@@ -2,12 +2,16 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/BuiltinImages.h"
+#include "platform/render/FramePrefixCache.h"
 #include "platform/render/SdlTextCache.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -34,7 +38,7 @@ float AlignedStart(float boxStart, float boxSize, float size, bool atStart, bool
 
 } // namespace
 
-struct SdlRenderer::Impl {
+struct SdlRenderer::Impl final : FramePrefixCache::Target {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -47,8 +51,13 @@ struct SdlRenderer::Impl {
     std::map<std::string, int, std::less<>> textureNames;
     std::vector<SDL_Vertex> scratch;
     std::set<std::string, std::less<>> reported;
+    /// The clip rectangle as last set (lower-left pixels), kept with each draw for the cache.
+    std::optional<Rect> clip;
+    /// Only the offscreen surface, whose pixels are at hand, keeps pictures to reuse.
+    std::unique_ptr<FramePrefixCache> cache;
+    std::vector<uint8_t> picture;
 
-    ~Impl() {
+    ~Impl() override {
         text.reset();
         for (SDL_Texture* t : textures)
             if (t != nullptr) SDL_DestroyTexture(t);
@@ -61,6 +70,60 @@ struct SdlRenderer::Impl {
     void ReportOnce(const std::string& what) {
         if (reported.insert(what).second) Log::Error(what);
     }
+
+    bool IsOpaque(std::span<const int> indices, size_t first) const {
+        for (size_t k = first; k < first + 3 && k < indices.size(); ++k) {
+            int index = indices[k];
+            if (index < 0 || static_cast<size_t>(index) >= scratch.size() || scratch[index].color.a != 255)
+                return false;
+        }
+        return true;
+    }
+
+    void Geometry(SDL_Texture* texture, std::span<const int> indices) {
+        if (SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()),
+                               indices.data(), static_cast<int>(indices.size())) != 0)
+            ReportOnce(std::string("Cannot draw triangles: ") + SDL_GetError());
+    }
+
+    void Untextured(bool opaque, std::span<const int> indices) {
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        Geometry(nullptr, indices);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
+    void ApplyClip(const std::optional<Rect>& area) {
+        if (!area) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return;
+        }
+        SDL_Rect r = ToSdlRect(*area, height);
+        SDL_RenderSetClipRect(renderer, &r);
+    }
+
+    void DrawNow(const FramePrefixCache::Draw& draw) override {
+        const bool otherClip =
+            draw.clip.has_value() != clip.has_value() ||
+            (clip && !(draw.clip->x == clip->x && draw.clip->y == clip->y &&
+                       draw.clip->width == clip->width && draw.clip->height == clip->height));
+        if (otherClip) ApplyClip(draw.clip);
+        DrawConverted(draw.vertices, draw.indices, draw.texture);
+        if (otherClip) ApplyClip(clip);
+    }
+
+    void SavePicture() override {
+        SDL_RenderFlush(renderer);
+        const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+        picture.assign(pixels,
+                       pixels + static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h));
+    }
+
+    void RestorePicture() override {
+        SDL_RenderFlush(renderer);
+        std::copy(picture.begin(), picture.end(), static_cast<uint8_t*>(surface->pixels));
+    }
+
+    void DrawConverted(std::span<const Vertex2D> vertices, std::span<const int> indices, TextureId texture);
 
     void RefreshSize() {
         if (window != nullptr) SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -109,6 +172,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
     }
     impl->width = width;
     impl->height = height;
+    impl->cache = std::make_unique<FramePrefixCache>(*impl);
     std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(impl)));
     result->Setup();
     return result;
@@ -135,12 +199,15 @@ bool SdlRenderer::IsOffscreen() const { return _impl->window == nullptr; }
 void SdlRenderer::BeginFrame(const Color& background) {
     _impl->RefreshSize();
     SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    _impl->clip.reset();
     SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(_impl->renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_impl->renderer);
+    if (_impl->cache) _impl->cache->BeginFrame(background, _impl->width, _impl->height);
 }
 
 void SdlRenderer::EndFrame() {
+    if (_impl->cache) _impl->cache->EndFrame();
     if (_impl->window != nullptr)
         SDL_RenderPresent(_impl->renderer);
     else
@@ -151,22 +218,44 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices,
                                 TextureId texture) {
     if (vertices.empty() || indices.empty()) return;
-    auto& out = _impl->scratch;
+    if (_impl->cache)
+        _impl->cache->Triangles({vertices, indices, texture, _impl->clip});
+    else
+        _impl->DrawConverted(vertices, indices, texture);
+}
+
+void SdlRenderer::Impl::DrawConverted(std::span<const Vertex2D> vertices, std::span<const int> indices,
+                                      TextureId texture) {
+    auto& out = scratch;
     out.resize(vertices.size());
-    float height = static_cast<float>(_impl->height);
+    float surfaceHeight = static_cast<float>(height);
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex2D& v = vertices[i];
-        out[i] = SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        out[i] = SDL_Vertex{{v.position.x, surfaceHeight - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     SDL_Texture* sdlTexture = nullptr;
-    if (texture.IsValid() && static_cast<size_t>(texture.value) < _impl->textures.size())
-        sdlTexture = _impl->textures[texture.value];
-    if (SDL_RenderGeometry(_impl->renderer, sdlTexture, out.data(), static_cast<int>(out.size()),
-                           indices.data(), static_cast<int>(indices.size())) != 0)
-        _impl->ReportOnce(std::string("Cannot draw triangles: ") + SDL_GetError());
+    if (texture.IsValid() && static_cast<size_t>(texture.value) < textures.size())
+        sdlTexture = textures[texture.value];
+    if (sdlTexture != nullptr) {
+        Geometry(sdlTexture, indices);
+        return;
+    }
+    // The software rasteriser blends a triangle through a scratch surface of its bounding box; an
+    // opaque one covers what is there either way, so it is written straight. Runs keep the order.
+    size_t runStart = 0;
+    bool runOpaque = IsOpaque(indices, 0);
+    for (size_t i = 3; i + 2 < indices.size(); i += 3) {
+        bool opaque = IsOpaque(indices, i);
+        if (opaque == runOpaque) continue;
+        Untextured(runOpaque, indices.subspan(runStart, i - runStart));
+        runStart = i;
+        runOpaque = opaque;
+    }
+    Untextured(runOpaque, indices.subspan(runStart));
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style) {
+    if (_impl->cache) _impl->cache->Interrupt();
     int wrapWidth = style.wrap ? static_cast<int>(box.width) : 0;
     const SdlTextCache::Text* text = _impl->text->Get(utf8, style, wrapWidth);
     if (text == nullptr || style.color.a <= 0) return;
@@ -199,6 +288,8 @@ TextureId SdlRenderer::RegisterTexture(std::string_view name, const Image& image
         Log::Error("Texture \"" + std::string(name) + "\" has no pixels");
         return {};
     }
+    // Draws kept from before may show the texture this replaces.
+    if (_impl->cache) _impl->cache->Forget();
     SDL_Texture* texture = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
     if (texture == nullptr) {
@@ -233,15 +324,12 @@ Vector2 SdlRenderer::TextureSize(TextureId texture) const {
 }
 
 void SdlRenderer::SetClipRect(const std::optional<Rect>& clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(_impl->renderer, nullptr);
-        return;
-    }
-    SDL_Rect r = ToSdlRect(*clip, _impl->height);
-    SDL_RenderSetClipRect(_impl->renderer, &r);
+    _impl->clip = clip;
+    _impl->ApplyClip(clip);
 }
 
 Image SdlRenderer::Capture() {
+    if (_impl->cache) _impl->cache->Interrupt();
     Image image(_impl->width, _impl->height);
     if (image.IsEmpty()) return image;
     if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableBytes().data(),

@@ -88,7 +88,11 @@ class ConditionWait : public EngineWait {
 public:
     ConditionWait(std::function<bool()> condition, std::optional<int64_t> timeoutMilliseconds)
         : _condition(std::move(condition)), _timeoutMilliseconds(timeoutMilliseconds) {}
-    bool await_ready() { return _met = _condition(); }
+    /// A bound that is already reached ends the wait at once, as a delay of 0 does.
+    bool await_ready() {
+        _met = _condition();
+        return _met || (_timeoutMilliseconds && *_timeoutMilliseconds <= 0);
+    }
     template <TaskPromiseType P> void await_suspend(std::coroutine_handle<P> awaiting) {
         if (_timeoutMilliseconds)
             _deadline = Scheduler().GameUnits() + Scheduler().UnitsFromMilliseconds(*_timeoutMilliseconds);
