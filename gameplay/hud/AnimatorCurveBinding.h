@@ -18,7 +18,9 @@ public:
 
     explicit AnimatorCurveBinding(pr::Ref<pr::AnimatorComponent> animator) : _animator(std::move(animator)) {}
 
-    void Bind(std::string property, Setter setter) { _bindings.push_back({std::move(property), std::move(setter)}); }
+    void Bind(std::string property, Setter setter) {
+        _bindings.push_back({std::move(property), std::move(setter)});
+    }
 
 protected:
     void LateUpdate() override {

@@ -50,20 +50,23 @@ GameObject& HoleWithDim(const std::string& name, Transform& parent, const Color&
         Vector2 anchorMin, anchorMax, size;
     };
     constexpr float kFrame = 4;
-    for (const Edge& edge : {Edge{"FrameTop", {0, 1}, {1, 1}, {0, kFrame}}, Edge{"FrameBottom", {0, 0}, {1, 0}, {0, kFrame}},
-                             Edge{"FrameLeft", {0, 0}, {0, 1}, {kFrame, 0}}, Edge{"FrameRight", {1, 0}, {1, 1}, {kFrame, 0}}}) {
-        GameObject& line =
-            pr::UIBuilder::CreateRect(edge.name, hole.GetTransform(), edge.anchorMin, edge.anchorMax, {0.5f, 0.5f}, {}, edge.size);
+    for (const Edge& edge :
+         {Edge{"FrameTop", {0, 1}, {1, 1}, {0, kFrame}}, Edge{"FrameBottom", {0, 0}, {1, 0}, {0, kFrame}},
+          Edge{"FrameLeft", {0, 0}, {0, 1}, {kFrame, 0}}, Edge{"FrameRight", {1, 0}, {1, 1}, {kFrame, 0}}}) {
+        GameObject& line = pr::UIBuilder::CreateRect(edge.name, hole.GetTransform(), edge.anchorMin,
+                                                     edge.anchorMax, {0.5f, 0.5f}, {}, edge.size);
         Kit::Image(line, frame.WithAlpha(0.9f));
     }
     return hole;
 }
 
 void Hint(Transform& overlay, const std::string& term, const std::string& icon, const Color& color) {
-    GameObject& hint = pr::UIBuilder::CreateRect("Hint", overlay, {0, 1}, {1, 1}, {0.5f, 1}, {0, -kHintTop}, {-60, 64});
+    GameObject& hint =
+        pr::UIBuilder::CreateRect("Hint", overlay, {0, 1}, {1, 1}, {0.5f, 1}, {0, -kHintTop}, {-60, 64});
     Kit::Image(hint, {0.08f, 0.1f, 0.22f, 0.9f});
     Kit::Image(Kit::Place("Icon", hint.GetTransform(), {0, 0.5f}, {40, 0}, {44, 44}), color, icon);
-    GameObject& text = pr::UIBuilder::CreateRect("Text", hint.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-90, 0});
+    GameObject& text = pr::UIBuilder::CreateRect("Text", hint.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f},
+                                                 {30, 0}, {-90, 0});
     Kit::Label(text, term, 24, Color::White());
 }
 
@@ -92,22 +95,25 @@ pr::Ref<BoosterScreenWithHoleAndButton> ShuffleOverlay(Transform& screen) {
 std::shared_ptr<const pr::AnimatorController> FreezeAnimation() {
     auto controller = std::make_shared<pr::AnimatorController>();
     controller->AddState({.name = "Idle", .length = 0.1f});
-    controller->AddState({.name = "Activate",
-                          .length = kBallArrival + 0.1f,
-                          .events = {{kBallArrival, TimeFreezeBoosterAnimationHandler::BallAnimationFinishEvent}},
-                          .curves = {{"ball", {{0, 0}, {kBallFlight, 1}}},
-                                     {"ballScale", {{0, 0.6f}, {kBallFlight, 1.3f}, {kBallArrival, 0}}},
-                                     {"flash", {{0, 0}, {kBallFlight, 0}, {kBallArrival, 0.8f}, {kBallArrival + 0.1f, 0.2f}}},
-                                     {"frost", {{0, 0}, {kBallFlight, 0}, {kBallArrival + 0.1f, 1}}}},
-                          .next = "Frozen"});
-    controller->AddState({.name = "Frozen",
-                          .length = 1.6f,
-                          .loop = true,
-                          .curves = {{"frost", {{0, 1}, {0.8f, 0.7f}, {1.6f, 1}}}, {"flash", {{0, 0.15f}, {1.6f, 0.15f}}}}});
-    controller->AddState({.name = "Thaw",
-                          .length = kThaw,
-                          .events = {{kThaw, TimeFreezeBoosterAnimationHandler::EffectAnimationCompleteEvent}},
-                          .curves = {{"frost", {{0, 1}, {kThaw, 0}}}, {"flash", {{0, 0.15f}, {kThaw, 0}}}}});
+    controller->AddState(
+        {.name = "Activate",
+         .length = kBallArrival + 0.1f,
+         .events = {{kBallArrival, TimeFreezeBoosterAnimationHandler::BallAnimationFinishEvent}},
+         .curves = {{"ball", {{0, 0}, {kBallFlight, 1}}},
+                    {"ballScale", {{0, 0.6f}, {kBallFlight, 1.3f}, {kBallArrival, 0}}},
+                    {"flash", {{0, 0}, {kBallFlight, 0}, {kBallArrival, 0.8f}, {kBallArrival + 0.1f, 0.2f}}},
+                    {"frost", {{0, 0}, {kBallFlight, 0}, {kBallArrival + 0.1f, 1}}}},
+         .next = "Frozen"});
+    controller->AddState(
+        {.name = "Frozen",
+         .length = 1.6f,
+         .loop = true,
+         .curves = {{"frost", {{0, 1}, {0.8f, 0.7f}, {1.6f, 1}}}, {"flash", {{0, 0.15f}, {1.6f, 0.15f}}}}});
+    controller->AddState(
+        {.name = "Thaw",
+         .length = kThaw,
+         .events = {{kThaw, TimeFreezeBoosterAnimationHandler::EffectAnimationCompleteEvent}},
+         .curves = {{"frost", {{0, 1}, {kThaw, 0}}}, {"flash", {{0, 0.15f}, {kThaw, 0}}}}});
     controller->AddTransition("Idle", TimeFreezeBoosterScreen::PlayTrigger, "Activate");
     controller->AddTransition("", TimeFreezeBoosterScreen::StopTrigger, "Thaw");
     return controller;
@@ -145,7 +151,8 @@ pr::Ref<TimeFreezeBoosterScreenEffect> FreezeEffect(GameObject& overlay, pr::Ani
     curves.Bind("frost", [frostRef, frostRect, timerRect](float alpha) {
         if (frostRef) frostRef->SetColor(frostRef->GetColor().WithAlpha(alpha));
         if (frostRect && timerRect)
-            frostRect->SetAnchoredPosition(HudRects::AnchoredPositionAt(*frostRect, timerRect->WorldRect().Center()));
+            frostRect->SetAnchoredPosition(
+                HudRects::AnchoredPositionAt(*frostRect, timerRect->WorldRect().Center()));
     });
     effect.SetActive(false);
     return pr::Ref<TimeFreezeBoosterScreenEffect>(
@@ -153,8 +160,8 @@ pr::Ref<TimeFreezeBoosterScreenEffect> FreezeEffect(GameObject& overlay, pr::Ani
 }
 
 pr::Ref<TimerProgressBar> FreezeProgressBar(Transform& overlay) {
-    GameObject& bar = pr::UIBuilder::CreateRect("ProgressBar", overlay, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -132},
-                                                {300, 22});
+    GameObject& bar = pr::UIBuilder::CreateRect("ProgressBar", overlay, {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
+                                                {0, -132}, {300, 22});
     Kit::Image(bar, {0.05f, 0.1f, 0.2f, 0.9f});
     pr::Slider& slider = bar.AddComponent<pr::Slider>();
     slider.SetInteractable(false);
@@ -171,14 +178,15 @@ pr::Ref<TimeFreezeBoosterScreen> FreezeOverlay(Transform& screen, pr::RectTransf
     GameObject& overlay = Overlay("FreezeOverlay", screen);
     auto& animator = overlay.AddComponent<pr::AnimatorComponent>(FreezeAnimation());
     animator.SetEnabled(false);
-    auto& handler = overlay.AddComponent<TimeFreezeBoosterAnimationHandler>(pr::Ref<pr::AnimatorComponent>(animator));
+    auto& handler =
+        overlay.AddComponent<TimeFreezeBoosterAnimationHandler>(pr::Ref<pr::AnimatorComponent>(animator));
     GameObject& fade = pr::UIBuilder::CreateStretched("Fade", overlay.GetTransform());
     GameObject& headerHole = HoleWithDim("HeaderHole", fade.GetTransform(), Kit::kIce);
     Hint(fade.GetTransform(), "hud_freeze_hint", std::string(GameScreenSprites::Snowflake), Kit::kIce);
     UIButtonDelayedClick& button = ActivateButton(fade.GetTransform(), "hud_freeze_button");
     GameObject& timerHole = Kit::Place("TimerHole", overlay.GetTransform(), {0, 0}, {}, {200, 84});
-    Kit::Image(Kit::Place("Glow", timerHole.GetTransform(), {0.5f, 0.5f}, {}, {300, 150}), Kit::kIce.WithAlpha(0.45f),
-               "soft_circle");
+    Kit::Image(Kit::Place("Glow", timerHole.GetTransform(), {0.5f, 0.5f}, {}, {300, 150}),
+               Kit::kIce.WithAlpha(0.45f), "soft_circle");
 
     TimeFreezeBoosterScreen::Parts parts;
     parts.hole = pr::Ref<pr::RectTransform>(Kit::RectOf(timerHole));

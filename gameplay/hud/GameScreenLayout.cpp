@@ -57,14 +57,15 @@ std::shared_ptr<const pr::AnimatorController> RedGlowAnimation() {
 
 void BuildTitle(Transform& header, const IInLevelEconomy& economy) {
     GameObject& title = Kit::Place("LevelTitle", header, {0, 0.5f}, {90, 0}, {150, 90});
-    GameObject& word = pr::UIBuilder::CreateRect("Word", title.GetTransform(), {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    GameObject& word =
+        pr::UIBuilder::CreateRect("Word", title.GetTransform(), {0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {}, {});
     pr::Text& wordText = Kit::Label(word, "", 22, {0.75f, 0.82f, 1});
     GameObject& number =
         pr::UIBuilder::CreateRect("Number", title.GetTransform(), {0, 0}, {1, 0.55f}, {0.5f, 0.5f}, {}, {});
     pr::Text& numberText = Kit::Label(number, "", 38, Color::White(), true);
-    title.AddComponent<UIWidgetLevel>(
-        UIWidgetLevel::Parts{pr::Ref<pr::Text>(wordText), "hud_level", pr::Ref<pr::Text>(numberText), "hud_level_number"},
-        economy);
+    title.AddComponent<UIWidgetLevel>(UIWidgetLevel::Parts{pr::Ref<pr::Text>(wordText), "hud_level",
+                                                           pr::Ref<pr::Text>(numberText), "hud_level_number"},
+                                      economy);
 }
 
 UILevelTimerController& BuildTimer(Transform& header) {
@@ -75,10 +76,11 @@ UILevelTimerController& BuildTimer(Transform& header) {
     Kit::Image(plate, kTimerPlate);
     GameObject& clock = Kit::Place("Clock", timer.GetTransform(), {0, 0.5f}, {30, -6}, {34, 34});
     pr::UIImage& clockImage = Kit::Image(clock, Color::White(), "hud_ring");
-    GameObject& label = pr::UIBuilder::CreateRect("Label", timer.GetTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 24});
+    GameObject& label =
+        pr::UIBuilder::CreateRect("Label", timer.GetTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 24});
     pr::Text& labelText = Kit::Label(label, "", 17, {0.7f, 0.78f, 1});
-    GameObject& digits = pr::UIBuilder::CreateRect("Digits", timer.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {18, -10},
-                                                   {-36, -28});
+    GameObject& digits = pr::UIBuilder::CreateRect("Digits", timer.GetTransform(), {0, 0}, {1, 1},
+                                                   {0.5f, 0.5f}, {18, -10}, {-36, -28});
     pr::Text& digitsText = Kit::Label(digits, "", 40, Color::White(), true);
 
     auto& animator = glow.AddComponent<pr::AnimatorComponent>(RedGlowAnimation());
@@ -132,7 +134,8 @@ UIWidgetGameBoosterEntryCustom& BuildEntry(Transform& parent) {
     Kit::Image(underlay, {0, 0, 0, 0.55f}, "circle");
     underlay.SetActive(false);
     parts.goUnderlayInGameLock = pr::Ref<GameObject>(underlay);
-    GameObject& lockedIcon = Kit::Place("InGameLockIcon", available.GetTransform(), {0.5f, 0.5f}, {}, {70, 70});
+    GameObject& lockedIcon =
+        Kit::Place("InGameLockIcon", available.GetTransform(), {0.5f, 0.5f}, {}, {70, 70});
     parts.iconInGameLock = pr::Ref<pr::UIImage>(Kit::Image(lockedIcon, {0.55f, 0.58f, 0.65f}));
     lockedIcon.SetActive(false);
 
@@ -150,17 +153,20 @@ UIWidgetGameBoosterEntryCustom& BuildEntry(Transform& parent) {
     GameObject& locked = pr::UIBuilder::CreateStretched("Locked", button.GetTransform());
     parts.contentLocked = pr::Ref<GameObject>(locked);
     Kit::Image(pr::UIBuilder::CreateStretched("Shade", locked.GetTransform()), {0.3f, 0.32f, 0.4f}, "circle");
-    Kit::Image(Kit::Place("LockIcon", locked.GetTransform(), {0.5f, 0.5f}, {0, 16}, {46, 46}), {0.85f, 0.87f, 0.92f},
-               "hud_lock");
-    Kit::Label(Kit::Place("Caption", locked.GetTransform(), {0.5f, 0.5f}, {0, -20}, {100, 20}), "hud_booster_locked", 15,
-               {0.85f, 0.87f, 0.92f});
-    GameObject& levelNumber = Kit::Place("LevelNumber", locked.GetTransform(), {0.5f, 0.5f}, {0, -38}, {100, 22});
-    parts.textAvailableFromLevelNumber = pr::Ref<pr::Text>(Kit::Label(levelNumber, "", 20, Color::White(), true));
+    Kit::Image(Kit::Place("LockIcon", locked.GetTransform(), {0.5f, 0.5f}, {0, 16}, {46, 46}),
+               {0.85f, 0.87f, 0.92f}, "hud_lock");
+    Kit::Label(Kit::Place("Caption", locked.GetTransform(), {0.5f, 0.5f}, {0, -20}, {100, 20}),
+               "hud_booster_locked", 15, {0.85f, 0.87f, 0.92f});
+    GameObject& levelNumber =
+        Kit::Place("LevelNumber", locked.GetTransform(), {0.5f, 0.5f}, {0, -38}, {100, 22});
+    parts.textAvailableFromLevelNumber =
+        pr::Ref<pr::Text>(Kit::Label(levelNumber, "", 20, Color::White(), true));
     return entry.AddComponent<UIWidgetGameBoosterEntryCustom>(std::move(parts));
 }
 
 void BuildBar(Transform& screen, IInLevelEconomy& economy) {
-    GameObject& bar = pr::UIBuilder::CreateRect("BoosterBar", screen, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBarHeight});
+    GameObject& bar =
+        pr::UIBuilder::CreateRect("BoosterBar", screen, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBarHeight});
     Kit::Image(bar, kHeaderBand);
     GameObject& entries = pr::UIBuilder::CreateStretched("Entries", bar.GetTransform());
     auto& row = entries.AddComponent<pr::HorizontalLayoutGroup>();
@@ -201,7 +207,8 @@ void BuildContent(GameObject& screen, pr::Canvas& canvas, IInLevelEconomy& econo
     Kit::Image(header, kHeaderBand);
     BuildTitle(header.GetTransform(), economy);
     UILevelTimerController& timer = BuildTimer(header.GetTransform());
-    GameScreenLayoutParts::Overlays overlays = GameScreenLayoutParts::BuildOverlays(parent, *timer.TimerRect());
+    GameScreenLayoutParts::Overlays overlays =
+        GameScreenLayoutParts::BuildOverlays(parent, *timer.TimerRect());
     pr::Ref<UIPinTutorialScreen> pinTutorial = GameScreenLayoutParts::BuildPinTutorial(parent);
     BuildBar(parent, economy);
     pr::Ref<UIBoosterTutorialScreen> boosterTutorial = GameScreenLayoutParts::BuildBoosterTutorial(parent);

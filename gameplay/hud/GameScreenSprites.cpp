@@ -25,7 +25,9 @@ Vector2 Rotate(Vector2 p, float degrees) {
 
 float Circle(Vector2 p, Vector2 c, float r) { return Length(p - c) - r; }
 
-float RingSdf(Vector2 p, Vector2 c, float r, float halfWidth) { return std::abs(Length(p - c) - r) - halfWidth; }
+float RingSdf(Vector2 p, Vector2 c, float r, float halfWidth) {
+    return std::abs(Length(p - c) - r) - halfWidth;
+}
 
 /// A segment from a to b with round ends, `r` thick on each side.
 float Capsule(Vector2 p, Vector2 a, Vector2 b, float r) {
@@ -49,7 +51,8 @@ float Ellipse(Vector2 p, Vector2 c, Vector2 radii) {
 float Union(std::initializer_list<float> distances) { return std::min(distances); }
 
 float ScissorsShape(Vector2 p) {
-    return Union({Capsule(p, {-0.45f, -0.35f}, {0.55f, 0.75f}, 0.09f), Capsule(p, {0.45f, -0.35f}, {-0.55f, 0.75f}, 0.09f),
+    return Union({Capsule(p, {-0.45f, -0.35f}, {0.55f, 0.75f}, 0.09f),
+                  Capsule(p, {0.45f, -0.35f}, {-0.55f, 0.75f}, 0.09f),
                   RingSdf(p, {-0.5f, -0.55f}, 0.25f, 0.08f), RingSdf(p, {0.5f, -0.55f}, 0.25f, 0.08f)});
 }
 
@@ -73,12 +76,15 @@ float SnowflakeShape(Vector2 p) {
 float LockShape(Vector2 p) {
     const float shackle = std::max(RingSdf(p, {0, 0.15f}, 0.38f, 0.09f), -(p.y - 0.1f));
     return Union({Box(p, {0, -0.35f}, {0.6f, 0.45f}, 0.12f), shackle,
-                  Capsule(p, {-0.38f, 0.15f}, {-0.38f, -0.1f}, 0.09f), Capsule(p, {0.38f, 0.15f}, {0.38f, -0.1f}, 0.09f)});
+                  Capsule(p, {-0.38f, 0.15f}, {-0.38f, -0.1f}, 0.09f),
+                  Capsule(p, {0.38f, 0.15f}, {0.38f, -0.1f}, 0.09f)});
 }
 
 float FingerShape(Vector2 p) {
-    return Union({Capsule(p, {-0.05f, 0.0f}, {-0.05f, 0.78f}, 0.15f), Box(p, {0.12f, -0.4f}, {0.42f, 0.42f}, 0.25f),
-                  Capsule(p, {0.22f, -0.05f}, {0.22f, 0.22f}, 0.13f), Capsule(p, {0.45f, -0.1f}, {0.45f, 0.12f}, 0.12f)});
+    return Union({Capsule(p, {-0.05f, 0.0f}, {-0.05f, 0.78f}, 0.15f),
+                  Box(p, {0.12f, -0.4f}, {0.42f, 0.42f}, 0.25f),
+                  Capsule(p, {0.22f, -0.05f}, {0.22f, 0.22f}, 0.13f),
+                  Capsule(p, {0.45f, -0.1f}, {0.45f, 0.12f}, 0.12f)});
 }
 
 /// A convex polygon with corners in counter-clockwise order; the distance is exact inside and
@@ -99,7 +105,8 @@ float Convex(Vector2 p, std::initializer_list<Vector2> corners) {
 
 float ArrowShape(Vector2 p) {
     // Points down: a shaft above a head.
-    return Union({Convex(p, {{0, -0.9f}, {0.75f, -0.1f}, {-0.75f, -0.1f}}), Box(p, {0, 0.4f}, {0.25f, 0.55f}, 0.08f)});
+    return Union(
+        {Convex(p, {{0, -0.9f}, {0.75f, -0.1f}, {-0.75f, -0.1f}}), Box(p, {0, 0.4f}, {0.25f, 0.55f}, 0.08f)});
 }
 
 float RingShape(Vector2 p) { return RingSdf(p, {0, 0}, 0.85f, 0.1f); }
@@ -113,7 +120,8 @@ pr::Image Render(int size, const Shape& shape) {
             float coverage = 0;
             for (float sy : kSamples)
                 for (float sx : kSamples) {
-                    const Vector2 p{-1 + (static_cast<float>(x) + sx) * pixel, 1 - (static_cast<float>(row) + sy) * pixel};
+                    const Vector2 p{-1 + (static_cast<float>(x) + sx) * pixel,
+                                    1 - (static_cast<float>(row) + sy) * pixel};
                     coverage += std::clamp(0.5f - shape(p) / pixel, 0.0f, 1.0f);
                 }
             image.SetPixel(x, row, pr::Color::White().WithAlpha(coverage / 4));

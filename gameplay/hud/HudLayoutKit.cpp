@@ -15,14 +15,17 @@ namespace {
 constexpr float kDimReach = 4000;
 } // namespace
 
-pr::RectTransform& RectOf(pr::GameObject& object) { return static_cast<pr::RectTransform&>(object.GetTransform()); }
+pr::RectTransform& RectOf(pr::GameObject& object) {
+    return static_cast<pr::RectTransform&>(object.GetTransform());
+}
 
-pr::GameObject& Place(const std::string& name, pr::Transform& parent, pr::Vector2 anchor, pr::Vector2 position,
-                      pr::Vector2 size) {
+pr::GameObject& Place(const std::string& name, pr::Transform& parent, pr::Vector2 anchor,
+                      pr::Vector2 position, pr::Vector2 size) {
     return pr::UIBuilder::CreateRect(name, parent, anchor, anchor, {0.5f, 0.5f}, position, size);
 }
 
-pr::UIImage& Image(pr::GameObject& object, const pr::Color& color, const std::string& sprite, bool raycastTarget) {
+pr::UIImage& Image(pr::GameObject& object, const pr::Color& color, const std::string& sprite,
+                   bool raycastTarget) {
     pr::UIImage& image = pr::UIBuilder::AddImage(object, color, sprite);
     image.SetRaycastTarget(raycastTarget);
     return image;
@@ -41,7 +44,8 @@ UIButtonScalable& Button(pr::GameObject& object, const pr::Color& color, const s
     Image(object, color, "", true);
     object.AddComponent<pr::Button>();
     UIButtonScalable& button = object.AddComponent<UIButtonScalable>();
-    Label(pr::UIBuilder::CreateStretched("Caption", object.GetTransform()), captionTerm, 30, pr::Color::White(), true);
+    Label(pr::UIBuilder::CreateStretched("Caption", object.GetTransform()), captionTerm, 30,
+          pr::Color::White(), true);
     return button;
 }
 
@@ -57,8 +61,8 @@ void DimAround(pr::Transform& hole) {
         {"DimRight", {1, 0}, {1, 1}, {0, 0.5f}, {kDimReach, 0}},
     };
     for (const Piece& piece : pieces) {
-        pr::GameObject& dim = pr::UIBuilder::CreateRect(piece.name, hole, piece.anchorMin, piece.anchorMax, piece.pivot,
-                                                        {0, 0}, piece.size);
+        pr::GameObject& dim = pr::UIBuilder::CreateRect(piece.name, hole, piece.anchorMin, piece.anchorMax,
+                                                        piece.pivot, {0, 0}, piece.size);
         Image(dim, kDim, "", true);
     }
 }

@@ -25,8 +25,8 @@ inline constexpr const char* kBoldFont = "DejaVuSans-Bold";
 
 pr::RectTransform& RectOf(pr::GameObject& object);
 /// A rectangle of `size` whose pivot sits at `position` from the parent's anchor point `anchor`.
-pr::GameObject& Place(const std::string& name, pr::Transform& parent, pr::Vector2 anchor, pr::Vector2 position,
-                      pr::Vector2 size);
+pr::GameObject& Place(const std::string& name, pr::Transform& parent, pr::Vector2 anchor,
+                      pr::Vector2 position, pr::Vector2 size);
 pr::UIImage& Image(pr::GameObject& object, const pr::Color& color, const std::string& sprite = "",
                    bool raycastTarget = false);
 /// A text filling `object`, by localisation term when `term` is set.

@@ -46,11 +46,12 @@ pr::Ref<UITutorialFlyingBooster> Flyer(const std::string& name, Transform& paren
         GameObject& icon = pr::UIBuilder::CreateRect("FlyingIcon", box, {0, 0}, {0, 0}, {0.5f, 0.5f},
                                                      {kFlyerBox / 2, kFlyerBox / 2}, kFlyingIconSize);
         Kit::Image(icon, color, "circle");
-        Kit::Image(Kit::Place("Icon", icon.GetTransform(), {0.5f, 0.5f}, {}, {44, 44}), Color::White(), sprite);
+        Kit::Image(Kit::Place("Icon", icon.GetTransform(), {0.5f, 0.5f}, {}, {44, 44}), Color::White(),
+                   sprite);
         return icon.AddComponent<UITutorialFlyingElement>(pr::Ref<pr::RectTransform>(Kit::RectOf(icon)));
     };
-    auto& component = flyer.AddComponent<UITutorialFlyingBooster>(pr::Ref<pr::RectTransform>(Kit::RectOf(flyer)),
-                                                                   std::move(element));
+    auto& component = flyer.AddComponent<UITutorialFlyingBooster>(
+        pr::Ref<pr::RectTransform>(Kit::RectOf(flyer)), std::move(element));
     flyer.SetActive(false);
     return pr::Ref<UITutorialFlyingBooster>(component);
 }
@@ -70,8 +71,8 @@ pr::Ref<UIPinTutorialScreen> BuildPinTutorial(Transform& screen) {
     GameObject& slotFinger = Finger("SlotFinger", tutorial.GetTransform());
     auto& slotComponent =
         slotFinger.AddComponent<UITutorialSlotFinger>(pr::Ref<pr::RectTransform>(Kit::RectOf(slotFinger)));
-    auto& pinTutorial = tutorial.AddComponent<UIPinTutorialScreen>(pr::Ref<UITutorialFinger>(fingerComponent),
-                                                                   pr::Ref<UITutorialSlotFinger>(slotComponent));
+    auto& pinTutorial = tutorial.AddComponent<UIPinTutorialScreen>(
+        pr::Ref<UITutorialFinger>(fingerComponent), pr::Ref<UITutorialSlotFinger>(slotComponent));
     tutorial.SetActive(false);
     return pr::Ref<UIPinTutorialScreen>(pinTutorial);
 }
@@ -82,15 +83,15 @@ pr::Ref<UIBoosterTutorialScreen> BuildBoosterTutorial(Transform& screen) {
                                                   {0, 0}, {70, 90});
     GameObject& arrowImage = pr::UIBuilder::CreateStretched("Image", arrow.GetTransform());
     Kit::Image(arrowImage, Kit::kGold, std::string(GameScreenSprites::Arrow));
-    auto& arrowComponent = arrow.AddComponent<UITutorialArrow>(pr::Ref<pr::RectTransform>(Kit::RectOf(arrow)),
-                                                               pr::Ref<pr::RectTransform>(Kit::RectOf(arrowImage)));
+    auto& arrowComponent = arrow.AddComponent<UITutorialArrow>(
+        pr::Ref<pr::RectTransform>(Kit::RectOf(arrow)), pr::Ref<pr::RectTransform>(Kit::RectOf(arrowImage)));
     arrow.SetActive(false);
     UIBoosterTutorialScreen::Parts parts;
     parts.tutorialArrow = pr::Ref<UITutorialArrow>(arrowComponent);
-    parts.flyingScissors = Flyer("FlyingScissors", tutorial.GetTransform(), std::string(GameScreenSprites::Scissors),
-                                 {1, 0.6f, 0.2f});
-    parts.flyingFan =
-        Flyer("FlyingFan", tutorial.GetTransform(), std::string(GameScreenSprites::Fan), {0.62f, 0.42f, 0.95f});
+    parts.flyingScissors = Flyer("FlyingScissors", tutorial.GetTransform(),
+                                 std::string(GameScreenSprites::Scissors), {1, 0.6f, 0.2f});
+    parts.flyingFan = Flyer("FlyingFan", tutorial.GetTransform(), std::string(GameScreenSprites::Fan),
+                            {0.62f, 0.42f, 0.95f});
     parts.flyingFreeze =
         Flyer("FlyingFreeze", tutorial.GetTransform(), std::string(GameScreenSprites::Snowflake), Kit::kIce);
     auto& boosterTutorial = tutorial.AddComponent<UIBoosterTutorialScreen>(std::move(parts));

@@ -9,4 +9,3 @@ void BoosterScreenWithHole::SetHolePositionAndSize(pr::Vector2 center, pr::Vecto
     hole->SetAnchoredPosition(center);
     hole->SetSizeDelta({max.x - min.x, max.y - min.y});
 }
-

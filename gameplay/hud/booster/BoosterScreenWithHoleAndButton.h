@@ -9,7 +9,8 @@
 /// showing.
 class BoosterScreenWithHoleAndButton : public BoosterScreenWithHole {
 public:
-    BoosterScreenWithHoleAndButton(pr::Ref<pr::RectTransform> hole, pr::Ref<UIButtonDelayedClick> activateButton)
+    BoosterScreenWithHoleAndButton(pr::Ref<pr::RectTransform> hole,
+                                   pr::Ref<UIButtonDelayedClick> activateButton)
         : BoosterScreenWithHole(std::move(hole)), _activateButton(std::move(activateButton)) {}
 
     void SetButtonCallback(std::function<void()> callback);

@@ -3,7 +3,8 @@
 void TimeFreezeBoosterAnimationHandler::Awake() {
     pr::AnimatorComponent* animator = _animator.Get();
     if (!animator) return;
-    _ballListener = animator->Events().Add(BallAnimationFinishEvent, [this] { AnimatorOnBallAnimationFinish(); });
+    _ballListener =
+        animator->Events().Add(BallAnimationFinishEvent, [this] { AnimatorOnBallAnimationFinish(); });
     _effectListener =
         animator->Events().Add(EffectAnimationCompleteEvent, [this] { AnimatorOnEffectAnimationComplete(); });
 }

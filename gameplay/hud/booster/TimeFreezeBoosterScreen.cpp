@@ -14,7 +14,8 @@ void TimeFreezeBoosterScreen::SetShown(pr::GameObject* object, bool isShown) {
     if (object) object->SetActive(isShown);
 }
 
-void TimeFreezeBoosterScreen::CenterHoleToRect(const pr::RectTransform& levelTimer, const pr::RectTransform& header) {
+void TimeFreezeBoosterScreen::CenterHoleToRect(const pr::RectTransform& levelTimer,
+                                               const pr::RectTransform& header) {
     if (pr::RectTransform* hole = Hole()) HudRects::PlaceOver(*hole, levelTimer.WorldRect());
     if (pr::RectTransform* hole = _holeForHeader.Get()) HudRects::PlaceOver(*hole, header.WorldRect());
 }
@@ -29,11 +30,14 @@ void TimeFreezeBoosterScreen::OnEnable() {
     }
 }
 
-void TimeFreezeBoosterScreen::PlayActivationAnimation(UILevelTimerController& timer, TimeFreezeBooster& freezeBooster) {
+void TimeFreezeBoosterScreen::PlayActivationAnimation(UILevelTimerController& timer,
+                                                      TimeFreezeBooster& freezeBooster) {
     SetShown(_fadeRect.Get(), false);
     SetShown(_effect ? &_effect->GetGameObject() : nullptr, true);
     _freezeBooster = std::dynamic_pointer_cast<TimeFreezeBooster>(freezeBooster.weak_from_this().lock());
-    if (!_freezeBooster) pr::Log::Error("The freeze overlay was handed a booster the level does not hold; it plays without it");
+    if (!_freezeBooster)
+        pr::Log::Error(
+            "The freeze overlay was handed a booster the level does not hold; it plays without it");
     _uiTimer = pr::Ref<UILevelTimerController>(timer);
     if (pr::AnimatorComponent* animator = _animator.Get()) {
         animator->SetEnabled(true);
@@ -46,7 +50,8 @@ void TimeFreezeBoosterScreen::OnBallAnimationFinish() {
     if (!_freezeBooster) return;
     _freezeBooster->OnUIActivationAnimationComplete(_boosterDuration);
     _boosterTimer = _freezeBooster->Timer();
-    if (_boosterTimer) _boosterTimer->OnTimerComplete().Add({this, &TimeFreezeBoosterScreen::OnBoosterTimerComplete});
+    if (_boosterTimer)
+        _boosterTimer->OnTimerComplete().Add({this, &TimeFreezeBoosterScreen::OnBoosterTimerComplete});
     if (TimerProgressBar* bar = _progressBar.Get()) {
         bar->GetGameObject().SetActive(true);
         bar->Prepare(_boosterDuration, _boosterTimer);
@@ -67,7 +72,8 @@ void TimeFreezeBoosterScreen::OnDisable() {
     BoosterScreenWithHoleAndButton::OnDisable();
     if (TimeFreezeBoosterAnimationHandler* handler = _eventHandler.Get()) {
         handler->OnBallAnimationFinish.Remove({this, &TimeFreezeBoosterScreen::OnBallAnimationFinish});
-        handler->OnEffectAnimationComplete.Remove({this, &TimeFreezeBoosterScreen::OnEffectAnimationComplete});
+        handler->OnEffectAnimationComplete.Remove(
+            {this, &TimeFreezeBoosterScreen::OnEffectAnimationComplete});
     }
     ForgetBooster();
     if (pr::AnimatorComponent* animator = _animator.Get()) {

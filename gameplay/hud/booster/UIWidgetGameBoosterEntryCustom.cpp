@@ -9,7 +9,8 @@ void UIWidgetGameBoosterEntryCustom::OnEnable() {
 }
 
 void UIWidgetGameBoosterEntryCustom::OnDisable() {
-    if (UIButtonDelayedClick* button = _parts.buttonBooster.Get()) button->onClick().RemoveListener(_clickListener);
+    if (UIButtonDelayedClick* button = _parts.buttonBooster.Get())
+        button->onClick().RemoveListener(_clickListener);
 }
 
 void UIWidgetGameBoosterEntryCustom::UpdateView(const std::string& boosterId, bool isAvailable, int count,

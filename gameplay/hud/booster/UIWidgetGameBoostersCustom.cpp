@@ -1,7 +1,6 @@
 #include "gameplay/hud/booster/UIWidgetGameBoostersCustom.h"
 
 #include "foundation/messages/MessageExt.h"
-#include "foundation/utilities/extensions/TransformExtensions.h"
 #include "platform/scene/GameObject.h"
 
 void UIWidgetGameBoostersCustom::OnEnable() {
@@ -31,7 +30,16 @@ void UIWidgetGameBoostersCustom::OnDisable() {
     MessageExt::UnRegisterHandler<MessageUseBoosterResponse>(*this);
     MessageExt::UnRegisterHandler<TutorialScreenShowMessage>(*this);
     ForgetEntries();
-    TransformExtensions::RemoveAllChildren(_trParentBoosters.Get());
+    // Destroyed where they are, last first: detaching them would make new roots of objects that
+    // may already be going with the whole scene.
+    if (pr::Transform* parent = _trParentBoosters.Get()) {
+        pr::GameObject& container = parent->GetGameObject();
+        for (size_t i = container.ChildCount(); i-- > 0;) {
+            pr::GameObject& entry = container.GetChild(i);
+            entry.SetActive(false);
+            pr::Destroy(entry);
+        }
+    }
 }
 
 void UIWidgetGameBoostersCustom::ForgetEntries() {
@@ -69,7 +77,8 @@ template <class F> void UIWidgetGameBoostersCustom::ForEntriesOf(const std::stri
 }
 
 void UIWidgetGameBoostersCustom::Handle(MessageBoosterCountUpdated& message) {
-    ForEntriesOf(message.BoosterId, [&](UIWidgetGameBoosterEntryCustom& entry) { entry.SetCount(message.Count); });
+    ForEntriesOf(message.BoosterId,
+                 [&](UIWidgetGameBoosterEntryCustom& entry) { entry.SetCount(message.Count); });
 }
 
 void UIWidgetGameBoostersCustom::Handle(MessageGameLockBooster& message) {
@@ -78,7 +87,8 @@ void UIWidgetGameBoostersCustom::Handle(MessageGameLockBooster& message) {
 }
 
 void UIWidgetGameBoostersCustom::Handle(MessageUseBoosterResponse&) {
-    if (UIWidgetGameBoosterEntryCustom* active = _boosterThatCurrentlyActivated.Get()) active->Highlight(false);
+    if (UIWidgetGameBoosterEntryCustom* active = _boosterThatCurrentlyActivated.Get())
+        active->Highlight(false);
     _boosterThatCurrentlyActivated.Reset();
 }
 
@@ -95,8 +105,8 @@ void UIWidgetGameBoostersCustom::Handle(TutorialScreenShowMessage message) {
         Callback<void()> done([keep] {
             if (UIWidgetGameBoosterEntryCustom* live = keep.Get()) live->SetInteractable(true);
         });
-        message.OnBoosterUiHandleAction(rect ? rect->WorldRect() : pr::Rect{}, icon ? icon->WorldRect() : pr::Rect{},
-                                        message.BoosterID, done);
+        message.OnBoosterUiHandleAction(rect ? rect->WorldRect() : pr::Rect{},
+                                        icon ? icon->WorldRect() : pr::Rect{}, message.BoosterID, done);
         return;
     }
 }

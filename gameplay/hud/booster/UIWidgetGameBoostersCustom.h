@@ -34,7 +34,9 @@ public:
     void Handle(MessageUseBoosterResponse& message) override;
     void Handle(TutorialScreenShowMessage message) override;
 
-    const std::vector<pr::Ref<UIWidgetGameBoosterEntryCustom>>& Entries() const { return _cachedBoosterWidgets; }
+    const std::vector<pr::Ref<UIWidgetGameBoosterEntryCustom>>& Entries() const {
+        return _cachedBoosterWidgets;
+    }
     UIWidgetGameBoosterEntryCustom* ActiveEntry() const { return _boosterThatCurrentlyActivated.Get(); }
 
 protected:

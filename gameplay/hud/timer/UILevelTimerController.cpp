@@ -28,7 +28,8 @@ void UILevelTimerController::OnEnableGameScreen(const std::any& uiContext) {
     GetGameObject().SetActive(true);
     currentValue = static_cast<int>(_levelTimer->CurrentValue());
     OnTimerTick(_levelTimer->CurrentValue());
-    if (pr::Text* label = _parts.timeTextStr.Get()) label->SetText(HudTexts::Localize(_parts.localizedTextLevel));
+    if (pr::Text* label = _parts.timeTextStr.Get())
+        label->SetText(HudTexts::Localize(_parts.localizedTextLevel));
 }
 
 void UILevelTimerController::OnDisableGameScreen() {

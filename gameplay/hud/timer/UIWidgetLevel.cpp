@@ -4,6 +4,8 @@
 
 void UIWidgetLevel::OnEnable() {
     if (pr::Text* number = _parts.textLevelNumber.Get())
-        number->SetText(HudTexts::Format(HudTexts::Localize(_parts.localizedTextLevelNumber), _economy.LevelNumber()));
-    if (pr::Text* title = _parts.textLevel.Get()) title->SetText(HudTexts::Localize(_parts.localizedTextLevel));
+        number->SetText(
+            HudTexts::Format(HudTexts::Localize(_parts.localizedTextLevelNumber), _economy.LevelNumber()));
+    if (pr::Text* title = _parts.textLevel.Get())
+        title->SetText(HudTexts::Localize(_parts.localizedTextLevel));
 }

@@ -17,7 +17,8 @@ public:
         std::string localizedTextLevelNumber;
     };
 
-    UIWidgetLevel(Parts parts, const IInLevelEconomy& economy) : _parts(std::move(parts)), _economy(economy) {}
+    UIWidgetLevel(Parts parts, const IInLevelEconomy& economy)
+        : _parts(std::move(parts)), _economy(economy) {}
 
 protected:
     void OnEnable() override;

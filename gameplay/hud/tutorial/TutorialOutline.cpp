@@ -24,7 +24,7 @@ void TutorialOutline::LateUpdate() {
     // Without a timer of the slot finger's the outline pulses on the game clock.
     const float time = material->HasFloat(TimerProperty) ? material->GetFloat(TimerProperty)
                                                          : static_cast<float>(pr::Time::GameTime());
-    const float speed =
-        material->HasFloat(BounceSpeedProperty) ? material->GetFloat(BounceSpeedProperty) : DefaultBounceSpeed;
+    const float speed = material->HasFloat(BounceSpeedProperty) ? material->GetFloat(BounceSpeedProperty)
+                                                                : DefaultBounceSpeed;
     material->SetFloat(PhaseProperty, 2 * std::numbers::pi_v<float> * speed * time);
 }

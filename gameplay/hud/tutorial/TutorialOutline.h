@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/view/BoardMeshes.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRendererComponent.h"
 #include "platform/scene/Component.h"
@@ -12,14 +13,15 @@
 /// of them, as a shader would.
 class TutorialOutline : public pr::Component {
 public:
-    static constexpr std::string_view MeshName = "tutorial_outline";
+    static constexpr std::string_view MeshName = BoardMeshes::TutorialOutlineMesh;
     static constexpr std::string_view TimerProperty = "_Timer";
     static constexpr std::string_view BounceSpeedProperty = "_Bouncespeed";
     /// The angle the outline mesh's pulse reads.
-    static constexpr std::string_view PhaseProperty = "_OutlinePhase";
+    static constexpr std::string_view PhaseProperty = BoardMeshes::OutlinePhaseProperty;
     static constexpr float DefaultBounceSpeed = 1;
 
-    explicit TutorialOutline(pr::Ref<pr::MeshRendererComponent> outlineMesh) : _outlineMesh(std::move(outlineMesh)) {}
+    explicit TutorialOutline(pr::Ref<pr::MeshRendererComponent> outlineMesh)
+        : _outlineMesh(std::move(outlineMesh)) {}
 
     /// The renderer's own material.
     pr::Material* Material() const;

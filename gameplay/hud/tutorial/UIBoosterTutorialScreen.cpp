@@ -4,7 +4,8 @@
 #include "platform/scene/GameObject.h"
 
 void UIBoosterTutorialScreen::Initialize(const pr::Rect& arrowTarget, const pr::Rect& animationTarget,
-                                         const std::string& boosterId, std::function<void()> onAnimationsComplete) {
+                                         const std::string& boosterId,
+                                         std::function<void()> onAnimationsComplete) {
     PointTutorialArrowAtUIElement(arrowTarget);
     PrepareFlyingBoosterEffect(animationTarget, boosterId, std::move(onAnimationsComplete));
 }

@@ -23,8 +23,8 @@ public:
 
     explicit UIBoosterTutorialScreen(Parts parts) : _parts(std::move(parts)) {}
 
-    void Initialize(const pr::Rect& arrowTarget, const pr::Rect& animationTarget, const std::string& boosterId,
-                    std::function<void()> onAnimationsComplete);
+    void Initialize(const pr::Rect& arrowTarget, const pr::Rect& animationTarget,
+                    const std::string& boosterId, std::function<void()> onAnimationsComplete);
     void PointTutorialArrowAtUIElement(const pr::Rect& arrowTarget);
     void PrepareFlyingBoosterEffect(const pr::Rect& animationTarget, const std::string& boosterId,
                                     std::function<void()> onAnimationsComplete);

@@ -14,10 +14,12 @@ void UIPinTutorialScreen::Initialize(TutorialGameFieldManager& gameFieldManager,
     _slot = pr::Ref<PinSlot>(gameFieldManager.TutorialSlot());
     if (RopePin* pin = _pin.Get()) {
         pin->OnPinMoveStart.Add({this, &UIPinTutorialScreen::OnPinMoveStart});
-        _pinTutorialOutline = pr::Ref<TutorialOutline>(pin->GetGameObject().GetComponentInChildren<TutorialOutline>(true));
+        _pinTutorialOutline =
+            pr::Ref<TutorialOutline>(pin->GetGameObject().GetComponentInChildren<TutorialOutline>(true));
     }
     if (PinSlot* slot = _slot.Get())
-        _slotTutorialOutline = pr::Ref<TutorialOutline>(slot->GetGameObject().GetComponentInChildren<TutorialOutline>(true));
+        _slotTutorialOutline =
+            pr::Ref<TutorialOutline>(slot->GetGameObject().GetComponentInChildren<TutorialOutline>(true));
     SetOutline(_pinTutorialOutline, true);
     SetOutline(_slotTutorialOutline, false);
     ShowFingerAtPin();

@@ -22,7 +22,8 @@ class UITutorialController : public pr::Component,
                              public IMessageHandler<MessageUseBoosterRequest>,
                              public IMessageHandler<MessageBoosterUnlocked> {
 public:
-    UITutorialController(pr::Ref<pr::Canvas> parentCanvas, pr::Ref<UIBoosterTutorialScreen> boosterTutorialScreen,
+    UITutorialController(pr::Ref<pr::Canvas> parentCanvas,
+                         pr::Ref<UIBoosterTutorialScreen> boosterTutorialScreen,
                          pr::Ref<UIPinTutorialScreen> pinTutorialScreen)
         : _parentCanvas(std::move(parentCanvas)), _boosterTutorialScreen(std::move(boosterTutorialScreen)),
           _pinTutorialScreen(std::move(pinTutorialScreen)) {}
@@ -33,8 +34,8 @@ public:
     void Handle(MessageUseBoosterRequest& message) override;
     void Handle(MessageBoosterUnlocked& message) override;
 
-    void InitializeBoosterTutorialScreen(pr::Rect arrowTarget, pr::Rect animationTarget, std::string boosterId,
-                                         Callback<void()> done);
+    void InitializeBoosterTutorialScreen(pr::Rect arrowTarget, pr::Rect animationTarget,
+                                         std::string boosterId, Callback<void()> done);
 
 protected:
     void Awake() override;

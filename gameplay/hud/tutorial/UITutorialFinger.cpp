@@ -39,7 +39,8 @@ float UITutorialFinger::FadeProgress(float timer, float fadeTime) {
     return fadeTime > 0 ? std::clamp(1 - timer / fadeTime, 0.0f, 1.0f) : 1.0f;
 }
 
-void UITutorialFinger::ApplyFade(float u, float fromScale, float toScale, const pr::Color& from, const pr::Color& to) {
+void UITutorialFinger::ApplyFade(float u, float fromScale, float toScale, const pr::Color& from,
+                                 const pr::Color& to) {
     const float scale = fromScale + u * (toScale - fromScale);
     if (pr::RectTransform* rect = _myRect.Get()) rect->SetLocalScale({scale, scale, scale});
     if (pr::UIImage* image = _fingerImage.Get()) image->SetColor(pr::Color::Lerp(from, to, u));

@@ -52,8 +52,8 @@ private:
     pr::Ref<pr::Transform> _slot;
     pr::Ref<pr::CameraComponent> _cam;
     float _scale = 0;
-    float _pinFadeTimer = 0, _slotFadeTimer = 0, _pinDelayTimer = 0, _slotDelayTimer = 0, _cycleDelayTimer = 0,
-          _flyTimer = 0;
+    float _pinFadeTimer = 0, _slotFadeTimer = 0, _pinDelayTimer = 0, _slotDelayTimer = 0,
+          _cycleDelayTimer = 0, _flyTimer = 0;
     pr::Color _initialColor, _fadeColor;
     pr::Vector2 _initialPosition;
 };

@@ -19,7 +19,8 @@ public:
     UITutorialFlyingBooster(pr::Ref<pr::RectTransform> myRect, ElementTemplate elementTemplate)
         : _myRect(std::move(myRect)), _elementTemplate(std::move(elementTemplate)) {}
 
-    void Prepare(int count, float delay, const pr::Rect& animationTarget, std::function<void()> onAnimationsComplete);
+    void Prepare(int count, float delay, const pr::Rect& animationTarget,
+                 std::function<void()> onAnimationsComplete);
     void ClearActiveElements();
     size_t ActiveCount() const { return _activeElements.size(); }
 

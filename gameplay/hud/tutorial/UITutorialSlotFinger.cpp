@@ -10,7 +10,8 @@ pr::Vector2 UITutorialSlotFinger::CalculateScreenPosition(pr::Vector3 world) con
     return TutorialScreenPoint(_cam.Get(), _scale, world);
 }
 
-void UITutorialSlotFinger::Initialize(PinSlot& slot, TutorialOutline* outline, pr::CameraComponent* cam, float scale) {
+void UITutorialSlotFinger::Initialize(PinSlot& slot, TutorialOutline* outline, pr::CameraComponent* cam,
+                                      float scale) {
     _slot = pr::Ref<PinSlot>(slot);
     _cam = pr::Ref<pr::CameraComponent>(cam);
     _outline = pr::Ref<TutorialOutline>(outline);
@@ -33,7 +34,8 @@ void UITutorialSlotFinger::Evaluate(float time) {
     const float scale = 1 + v * (_maxScale - 1);
     if (pr::RectTransform* rect = _myRect.Get()) {
         rect->SetLocalScale({scale, scale, scale});
-        rect->SetAnchoredPosition(_initialAnchoredPosition + (_offsetAnchoredPosition - _initialAnchoredPosition) * v);
+        rect->SetAnchoredPosition(_initialAnchoredPosition +
+                                  (_offsetAnchoredPosition - _initialAnchoredPosition) * v);
     }
     if (pr::Material* material = _outline ? _outline->Material() : nullptr)
         material->SetFloat(TutorialOutline::TimerProperty, time);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gameplay/hud/tutorial/TutorialOutline.h"
 #include "gameplay/slots/PinSlot.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/CameraComponent.h"
-#include "gameplay/hud/tutorial/TutorialOutline.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"
