@@ -207,9 +207,10 @@ void BuildContent(GameObject& screen, pr::Canvas& canvas, IInLevelEconomy& econo
     Kit::Image(header, kHeaderBand);
     BuildTitle(header.GetTransform(), economy);
     UILevelTimerController& timer = BuildTimer(header.GetTransform());
+    // The hint lies on the board, under the overlays that dim it.
+    pr::Ref<UIPinTutorialScreen> pinTutorial = GameScreenLayoutParts::BuildPinTutorial(parent);
     GameScreenLayoutParts::Overlays overlays =
         GameScreenLayoutParts::BuildOverlays(parent, *timer.TimerRect());
-    pr::Ref<UIPinTutorialScreen> pinTutorial = GameScreenLayoutParts::BuildPinTutorial(parent);
     BuildBar(parent, economy);
     pr::Ref<UIBoosterTutorialScreen> boosterTutorial = GameScreenLayoutParts::BuildBoosterTutorial(parent);
 
