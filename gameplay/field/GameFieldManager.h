@@ -91,6 +91,8 @@ public:
     PinSlot* StartSlot() const { return _startSlot.Get(); }
     PinSlot* SelectedSlot() const { return _selectedSlot.Get(); }
     bool IsFirstMove() const { return _isFirstMove; }
+    /// How far along z the finger ray's origin is moved from the touched point.
+    float FingerVerticalOffset() const { return _fingerVerticalOffset; }
     /// No check is waiting, reading contacts or about to run its pass, and none is kept for later.
     bool IsCheckIdle() const;
 

@@ -37,6 +37,8 @@ public:
     /// The number of the level loaded last; -1 before the first load and after a failed one.
     int LevelNumber() const { return _levelNumber; }
     const LevelsSettings& Settings() const { return *_settings; }
+    /// The template of the level on the field as read, or none.
+    const LevelTemplate* CurrentTemplate() const { return _currentTemplate ? &*_currentTemplate : nullptr; }
 
     /// The template of the zero-based level index (level number - 1), or none when the set has none.
     pr::AssetReference* GetLevelTemplate(int index) const;

@@ -5,6 +5,7 @@
 #include "gameplay/levels/LevelTemplateWriter.h"
 #include "platform/assets/Resources.h"
 #include "tools/level_tool/LevelBaker.h"
+#include "tools/level_tool/LevelReplay.h"
 
 #include <fmt/format.h>
 
@@ -104,5 +105,24 @@ int LevelToolCommands::Bake(const std::vector<std::filesystem::path>& files, std
                                                written ? "baked" : "not written", baked.Elements,
                                                baked.Settled ? "settled" : "still moving", baked.Seconds);
                             return written && baked.Settled;
+                        });
+}
+
+int LevelToolCommands::Verify(const std::vector<std::filesystem::path>& files, std::ostream& out,
+                              std::ostream& err) const {
+    return ForEachLevel(files, err,
+                        [&out](const std::filesystem::path& file, const LevelTemplate* level,
+                               const ColorSchemesSettings& settings) {
+                            if (!level) {
+                                out << file.string() << ": refused, not verified\n";
+                                return false;
+                            }
+                            if (level->Solution.empty()) {
+                                out << file.string() << ": no solution\n";
+                                return false;
+                            }
+                            SolutionOutcome outcome = LevelReplay::Play(file, settings);
+                            out << file.string() << ": " << outcome.Describe() << '\n';
+                            return outcome.Result == SolutionResult::Won;
                         });
 }

@@ -21,6 +21,9 @@ public:
     /// Settles the ropes of every valid level and writes their particle state into its file;
     /// 0 when every level was baked and settled, else 1.
     int Bake(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) const;
+    /// Plays every valid level's solution through the game on a headless engine; 0 when every
+    /// level has a solution and it wins, else 1.
+    int Verify(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) const;
 
 private:
     /// Handles one level (null when it was refused) and says whether it went well.

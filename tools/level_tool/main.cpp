@@ -12,11 +12,33 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+/// A command over level files, as a member of the commands.
+using FileCommand = int (LevelToolCommands::*)(const std::vector<std::filesystem::path>&, std::ostream&,
+                                               std::ostream&) const;
+
+struct CommandEntry {
+    std::string_view name;
+    FileCommand run;
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"validate", &LevelToolCommands::Validate},
+    {"bake", &LevelToolCommands::Bake},
+    {"verify", &LevelToolCommands::Verify},
+};
+
 int Usage() {
-    std::cerr << "usage: level_tool [--config-dir DIR] validate|bake FILE...\n"
+    std::cerr << "usage: level_tool [--config-dir DIR] validate|bake|verify FILE...\n"
                  "  validate  reads and checks each level file\n"
-                 "  bake      settles each level's ropes and stores their particle state in the file\n";
+                 "  bake      settles each level's ropes and stores their particle state in the file\n"
+                 "  verify    plays each level's stored solution through the game and says whether it wins\n";
     return kUsageError;
+}
+
+const CommandEntry* FindCommand(std::string_view name) {
+    for (const CommandEntry& entry : kCommands)
+        if (entry.name == name) return &entry;
+    return nullptr;
 }
 
 } // namespace
@@ -36,8 +58,8 @@ int main(int argc, char** argv) {
             files.emplace_back(argument);
         }
     }
-    if (files.empty() || (command != "validate" && command != "bake")) return Usage();
+    const CommandEntry* entry = FindCommand(command);
+    if (files.empty() || !entry) return Usage();
     LevelToolCommands commands(pr::Resources::DefaultRoot(configDir));
-    return command == "validate" ? commands.Validate(files, std::cout, std::cerr)
-                                 : commands.Bake(files, std::cout, std::cerr);
+    return (commands.*entry->run)(files, std::cout, std::cerr);
 }
