@@ -72,5 +72,13 @@ TEST_F(FreezeOverlay, BallStartsTheFreezeTheBarRunsOutAndTheStopAnimationEndsThe
     EXPECT_FLOAT_EQ(Progress().Value(), 0) << "the bar let go of the finished countdown";
 }
 
+TEST_F(FreezeOverlay, BarOfACountdownWithoutLengthReadsEmpty) {
+    ShowScreen(BareContext());
+    auto countdown = std::make_shared<SimpleTimer>();
+    Progress().Prepare(0, countdown);
+    countdown->StartTimer(5);
+    EXPECT_FLOAT_EQ(Progress().Value(), 0);
+}
+
 } // namespace
 } // namespace hud_tests
