@@ -116,5 +116,17 @@ TEST_F(GameScreenPicture, FreezeOverlayLightsTheCountdownThenFliesTheBallAndRuns
     EXPECT_LT(At(running, {bar.x + bar.width * 0.85f, bar.Center().y}).b, 0.4f);
 }
 
+TEST_F(GameScreenPicture, BoosterIntroductionPointsAtTheButtonWhileItsIconsFlyIn) {
+    MessageExt::DispatchMessage(MessageBoosterUnlocked{{}, "freeze_time"});
+    RunSeconds(0.45);
+    const pr::Image shot = Shot();
+    Save(shot, "booster-introduction");
+    const pr::Rect arrow = RectAt("BoosterTutorial/Arrow/Image").WorldRect();
+    const pr::Color gold = At(shot, {arrow.Center().x, arrow.y + arrow.height * 0.7f});
+    EXPECT_GT(gold.r, 0.85f);
+    EXPECT_LT(gold.b, 0.45f) << "the gold arrow stands over the button";
+    EXPECT_GT(InkIn(shot, RectAt("BoosterTutorial/FlyingFreeze").WorldRect()), 0) << "icons are leaving";
+}
+
 } // namespace
 } // namespace hud_tests
