@@ -10,6 +10,7 @@
 #include "gameplay/field/BoardLayers.h"
 #include "gameplay/field/TutorialGameFieldManager.h"
 #include "gameplay/grid/GridDotweenAnimationsComponent.h"
+#include "gameplay/hud/tutorial/TutorialOutline.h"
 #include "platform/render/CameraComponent.h"
 #include "platform/render/MeshRendererComponent.h"
 #include "platform/scene/ConstructionScope.h"
@@ -114,13 +115,24 @@ pr::Ref<PinSlot> LevelBuilder::BuildSlot(const SlotTemplate& slot, pr::Transform
     return pr::Ref<PinSlot>(object.AddComponent<PinSlot>(std::move(parts)));
 }
 
+void LevelBuilder::AddTutorialOutline(pr::Component* target) {
+    if (!target) return;
+    pr::Ref<pr::MeshRendererComponent> mesh = BoardParts::MakeMesh(
+        "TutorialOutline", target->GetGameObject(), std::string(TutorialOutline::MeshName), true);
+    mesh->SetEnabled(false);
+    mesh->GetGameObject().AddComponent<TutorialOutline>(mesh);
+}
+
 void LevelBuilder::BuildField(const LevelTemplate& level, pr::GameObject& root, pr::Ref<PinSlotsGrid> grid,
                               std::vector<pr::Ref<RopeComponent>> ropes, BuiltLevel& built) {
     GameFieldManager::Parts parts{built.Solver, std::move(grid), std::move(ropes)};
     if (level.Tutorial) {
+        RopePin* pin = built.MovablePin(level.Tutorial->Pin);
+        PinSlot* slot = built.SlotAt(level.Tutorial->Slot);
+        AddTutorialOutline(pin);
+        AddTutorialOutline(slot);
         built.Field = pr::Ref<GameFieldManager>(root.AddComponent<TutorialGameFieldManager>(
-            std::move(parts), pr::Ref<RopePin>(built.MovablePin(level.Tutorial->Pin)),
-            pr::Ref<PinSlot>(built.SlotAt(level.Tutorial->Slot))));
+            std::move(parts), pr::Ref<RopePin>(pin), pr::Ref<PinSlot>(slot)));
         return;
     }
     built.Field = pr::Ref<GameFieldManager>(root.AddComponent<GameFieldManager>(std::move(parts)));

@@ -41,6 +41,9 @@ private:
                                            struct LevelBuildContext& context);
     static pr::Ref<PinSlot> BuildSlot(const SlotTemplate& slot, pr::Transform& grid, pr::Vector2 center,
                                       LevelBuildContext& context);
+    /// The tutorial's pulsing halo under `target` (its pin or its slot), switched off until the tutorial
+    /// shows it.
+    static void AddTutorialOutline(pr::Component* target);
     static void BuildField(const LevelTemplate& level, pr::GameObject& root, pr::Ref<PinSlotsGrid> grid,
                            std::vector<pr::Ref<RopeComponent>> ropes, BuiltLevel& built);
 };

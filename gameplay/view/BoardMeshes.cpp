@@ -174,8 +174,19 @@ pr::FlatMeshPart BoardMeshes::BlockerDoor(float side) {
     return Outlined(Shaded(door, 0.35f, 0.4f));
 }
 
+void AddTutorialOutline() {
+    pr::FlatMeshPart halo = Part("circle", BoardMeshes::SlotRadius * 1.35f,
+                                 BoardMeshes::TutorialOutlineHeight, pr::Color(1, 0.86f, 0.3f, 0.6f));
+    halo.tinted = false;
+    halo.outlineColor = pr::Color(1, 0.97f, 0.75f);
+    halo.outlineWidth = 0.025f;
+    halo.pulse = pr::MaterialPulse{std::string(BoardMeshes::OutlinePhaseProperty), 0.7f};
+    Add(BoardMeshes::TutorialOutlineMesh, {halo});
+}
+
 void BoardMeshes::Register(const std::vector<GameElementsFigureData>& figures) {
     AddBodies();
+    AddTutorialOutline();
     AddMeadow();
     for (const GameElementsFigureData& figure : figures) {
         AddSlotMeshes(figure);

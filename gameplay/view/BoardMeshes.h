@@ -28,6 +28,12 @@ public:
     /// Blockers cover the pin heads.
     static constexpr float BlockerHeight = 0.17f;
 
+    /// The tutorial's halo round its pin and its slot; it pulses with "_OutlinePhase" of its material.
+    static constexpr std::string_view TutorialOutlineMesh = "tutorial_outline";
+    static constexpr std::string_view OutlinePhaseProperty = "_OutlinePhase";
+    /// Above the highlights, below the shadows of lifted pins.
+    static constexpr float TutorialOutlineHeight = 0.008f;
+
     static constexpr std::string_view BounceValueProperty = "_BounceValue";
     /// Share of a selected highlight's opacity its pulse takes away at the faintest.
     static constexpr float HighlightPulseDepth = 0.6f;

@@ -45,6 +45,12 @@ void Animator::SetTrigger(std::string_view trigger) { _triggers.Add(trigger); }
 
 void Animator::ResetTrigger(std::string_view trigger) { _triggers.Remove(trigger); }
 
+void Animator::Rebind() {
+    _triggers.Clear();
+    if (_controller == nullptr) return;
+    if (const AnimatorState* first = _controller->FindState(_controller->DefaultState())) Enter(*first, 0);
+}
+
 bool Animator::IsTriggerSet(std::string_view trigger) const { return _triggers.Contains(trigger); }
 
 const std::string& Animator::CurrentStateName() const { return _state != nullptr ? _state->name : kNoState; }

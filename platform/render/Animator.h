@@ -27,6 +27,8 @@ public:
     /// Stays set until a transition uses it or it is reset.
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
+    /// Back to the first pose of the default state, with no trigger set.
+    void Rebind();
     bool IsTriggerSet(std::string_view trigger) const;
 
     /// Takes a transition whose trigger is set, then advances the clock by `dt` times the speed,

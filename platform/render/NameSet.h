@@ -20,6 +20,7 @@ public:
     bool Contains(std::string_view name) const {
         return std::find(_names.begin(), _names.end(), name) != _names.end();
     }
+    void Clear() { _names.clear(); }
     const std::vector<std::string>& Names() const { return _names; }
 
 private:
