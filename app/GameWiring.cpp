@@ -1,13 +1,20 @@
 #include "app/GameWiring.h"
 
+#include "app/DevInLevelEconomy.h"
 #include "app/DevLevelFlow.h"
 #include "app/LevelAutoplay.h"
 #include "economy/app/EconomicsSaveRecords.h"
 #include "economy/progress/SaveDataProgressLevel.h"
+#include "foundation/ui/InterfaceLayout.h"
 #include "foundation/ui/StringUtility.h"
+#include "foundation/ui/UIScreen.h"
 #include "gameplay/autoplay/PlayableGameScene.h"
 #include "gameplay/autoplay/SolutionPlayer.h"
 #include "gameplay/boosters/BoosterId.h"
+#include "gameplay/hud/GameScreenLayout.h"
+#include "gameplay/hud/GameScreenSprites.h"
+#include "gameplay/hud/UIGameScreen.h"
+#include "gameplay/level/LevelManager.h"
 #include "gameplay/levels/ColorSchemesSettingsReader.h"
 #include "gameplay/loader/LevelSetsFile.h"
 #include "gameplay/view/BoardMeshes.h"
@@ -20,7 +27,9 @@
 #include "platform/prefs/UserDataFolder.h"
 #include "platform/render/CameraComponent.h"
 #include "platform/render/MeshRendererComponent.h"
+#include "platform/scene/ConstructionScope.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIBuilder.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +108,27 @@ void GameWiring::SaveLevelNumber(int levelNumber) {
         progress->Data().LevelNumber.SetValue(levelNumber);
 }
 
+void GameWiring::BuildInterface(const pr::Resources& resources, pr::Ref<DevLevelFlow> flow, int startLevel) {
+    if (!_display.Interface().GetLocalization().Load(resources, "en"))
+        pr::Log::Error("The interface texts cannot be read; the interface shows their terms");
+    GameScreenSprites::RegisterAll(_display.Renderer());
+    _economy =
+        std::make_unique<DevInLevelEconomy>(_saves.GetSaveModel<SaveModelBoosters>(), [flow, startLevel] {
+            const DevLevelFlow* levelFlow = flow.Get();
+            return levelFlow && levelFlow->LevelNumber() > 0 ? levelFlow->LevelNumber() : startLevel;
+        });
+    // The UI manager wakes, and opens the game screen, once the whole interface is in place.
+    pr::ConstructionScope construction(_engine.Scenes().GetLifecycle());
+    GameScreenParts game = GameScreenLayout::Build(*_economy);
+    InterfaceRoot root = InterfaceLayout::BuildInterfaceRoot();
+    // The won level's screen: nothing over the board while the win plays out.
+    pr::GameObject& empty = pr::UIBuilder::CreateStretched(LevelManager::EmptyScreenId, *root.safeArea);
+    UIScreen& emptyScreen = empty.AddComponent<UIScreen>();
+    emptyScreen.SetScreenName(LevelManager::EmptyScreenId);
+    emptyScreen.SetContent(&empty);
+    InterfaceLayout::AddUIManager(root, UIGameScreen::ScreenId, {game.screen, &emptyScreen}, {});
+}
+
 std::optional<int> GameWiring::Start(const Options& options) {
     OpenSaves(options.dataFolder);
     const pr::Resources resources(options.configRoot);
@@ -134,8 +164,6 @@ std::optional<int> GameWiring::Start(const Options& options) {
     parts.savedLevelNumber = [startLevel] { return startLevel; };
     parts.screenSize = [this] { return _display.Renderer().Size(); };
     GameSceneManager& scene = PlayableGameScene::Create(_engine, _display.Pointer(), std::move(parts));
-    // The game screen (timer, booster bar, overlays, tutorials) is added here: a UI root canvas
-    // over the world, which the display's UISystem draws after the world.
 
     pr::GameObject& flowObject = pr::GameObject::Create("DevLevelFlow");
     DevLevelFlow::Settings flow;
@@ -143,7 +171,8 @@ std::optional<int> GameWiring::Start(const Options& options) {
     flow.startLevel = startLevel;
     flow.levelSetName = options.levelSet;
     flow.saveLevelNumber = [this](int levelNumber) { SaveLevelNumber(levelNumber); };
-    flowObject.AddComponent<DevLevelFlow>(std::move(flow));
+    auto& levelFlow = flowObject.AddComponent<DevLevelFlow>(std::move(flow));
+    BuildInterface(resources, pr::Ref<DevLevelFlow>(levelFlow), startLevel);
     pr::Log::Info(fmt::format("starting at level {}", startLevel));
 
     if (options.autoplay) {

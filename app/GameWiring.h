@@ -2,6 +2,7 @@
 
 #include "app/AppDisplay.h"
 #include "app/CommandLine.h"
+#include "app/DevInLevelEconomy.h"
 #include "foundation/save/SaveLoadService.h"
 #include "platform/datetime/Calendar.h"
 #include "platform/prefs/IPreferenceStore.h"
@@ -13,7 +14,10 @@
 namespace pr {
 class Engine;
 class IClock;
+class Resources;
+template <class T> class Ref;
 } // namespace pr
+class DevLevelFlow;
 
 /// The program's game: the player's saved data on the SQLite store in the data folder, the level
 /// sets and colour schemes from the configuration, the game scene on the display's pointer, the
@@ -48,11 +52,15 @@ private:
     int SavedLevelNumber() const;
     void SaveLevelNumber(int levelNumber);
     void OpenSaves(const std::filesystem::path& dataFolder);
+    /// The game screen (header, booster bar, overlays, tutorials) over the world, with the
+    /// stand-in economy it talks to.
+    void BuildInterface(const pr::Resources& resources, pr::Ref<DevLevelFlow> flow, int startLevel);
 
     pr::Engine& _engine;
     pr::AppDisplay& _display;
     pr::Calendar _calendar;
     std::unique_ptr<pr::IPreferenceStore> _preferences;
     SaveLoadService _saves;
+    std::unique_ptr<DevInLevelEconomy> _economy;
     std::optional<int> _autoplayExitCode;
 };
