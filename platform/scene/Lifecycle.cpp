@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
 #include <exception>
 #include <fmt/format.h>
 #include <typeinfo>
@@ -244,8 +245,14 @@ void Lifecycle::DestroyNow(GameObject& object) {
             if (component._awake) Invoke(component, "OnDestroy", [&] { component.OnDestroy(); });
         }
     // The calls above may have added components or children; none of them outlive the object.
+    // Members they moved out of the tree have had their last calls too, so they go with it: left
+    // behind they would be marked as going and never go, and a scene's end would wait on them.
+    std::vector<GameObject*> before = std::move(subtree);
     subtree.clear();
     CollectSubtree(object, subtree);
+    std::vector<GameObject*> movedOut = MovedOutTops(before, subtree);
+    for (GameObject* top : movedOut)
+        CollectSubtree(*top, subtree);
     for (GameObject* member : subtree) {
         member->_destroying = true;
         member->Expire();
@@ -255,8 +262,26 @@ void Lifecycle::DestroyNow(GameObject& object) {
             Unregister(*component);
         }
     }
+    for (GameObject* top : movedOut)
+        top->DetachFromOwner().reset();
     std::unique_ptr<GameObject> owned = object.DetachFromOwner();
     owned.reset();
+}
+
+std::vector<GameObject*> Lifecycle::MovedOutTops(const std::vector<GameObject*>& before,
+                                                 const std::vector<GameObject*>& still) {
+    auto contains = [](const std::vector<GameObject*>& list, const GameObject* object) {
+        return std::find(list.begin(), list.end(), object) != list.end();
+    };
+    std::vector<GameObject*> movedOut;
+    for (GameObject* member : before)
+        if (!contains(still, member)) movedOut.push_back(member);
+    std::vector<GameObject*> tops;
+    for (GameObject* member : movedOut) {
+        Transform* parent = member->GetTransform().Parent();
+        if (!parent || !contains(movedOut, &parent->GetGameObject())) tops.push_back(member);
+    }
+    return tops;
 }
 
 void Lifecycle::DestroyNow(Component& component) {

@@ -54,6 +54,9 @@ private:
     void RunPhase(Phase phase);
     void RefreshSubtree(GameObject& object, bool parentActive);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    /// The members of `before` no longer in `still` whose parents are not among them either.
+    static std::vector<GameObject*> MovedOutTops(const std::vector<GameObject*>& before,
+                                                 const std::vector<GameObject*>& still);
 
     std::vector<Component*> _dispatch;
     size_t _holes = 0;

@@ -45,6 +45,42 @@ TEST_F(DestroyTest, HandlesReadEmptyOnlyOnceTheFrameHasEnded) {
     EXPECT_FALSE(rootRef == childRef);
 }
 
+/// Lets its object's children go when it is switched off, as a container emptying itself does.
+class ChildReleaser : public Component {
+protected:
+    void OnDisable() override {
+        Transform& own = GetTransform();
+        while (own.ChildCount() > 0)
+            own.GetChild(own.ChildCount() - 1).SetParent(nullptr, true);
+    }
+};
+
+TEST_F(DestroyTest, ChildrenLetGoDuringTheirParentsDestroyGoWithIt) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& box = GameObject::Create("box", &root.GetTransform());
+    box.AddComponent<ChildReleaser>();
+    GameObject& item = GameObject::Create("item", &box.GetTransform());
+    GameObject::Create("inner", &item.GetTransform()).AddComponent<CallRecorder>(log, "inner");
+    Ref<GameObject> itemRef(item);
+    RunFrames(1);
+    log.Take();
+
+    Destroy(root);
+    RunFrames(1);
+    EXPECT_FALSE(itemRef);
+    EXPECT_EQ(Scenes().ActiveScene()->RootCount(), 0u);
+    auto calls = log.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "inner.OnDestroy"), 1);
+
+    // The same at the scene's end, which destroys root after root until none is left.
+    GameObject& second = GameObject::Create("second");
+    GameObject::Create(
+        "item",
+        &GameObject::Create("box", &second.GetTransform()).AddComponent<ChildReleaser>().GetTransform());
+    RunFrames(1);
+    GetEngine().Shutdown();
+}
+
 TEST_F(DestroyTest, AskingTwiceDestroysOnce) {
     GameObject& object = GameObject::Create("a");
     object.AddComponent<CallRecorder>(log, "a");
