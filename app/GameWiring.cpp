@@ -18,6 +18,8 @@
 #include "gameplay/levels/ColorSchemesSettingsReader.h"
 #include "gameplay/loader/LevelSetsFile.h"
 #include "gameplay/view/BoardMeshes.h"
+#include "meta/rewards/Confetti.h"
+#include "meta/rewards/ConfettiLayout.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
@@ -163,6 +165,7 @@ std::optional<int> GameWiring::Start(const Options& options) {
     parts.colorSchemes = *colors.Value;
     parts.savedLevelNumber = [startLevel] { return startLevel; };
     parts.screenSize = [this] { return _display.Renderer().Size(); };
+    parts.winEffect = pr::Ref<WinEffect>(ConfettiLayout::Build());
     GameSceneManager& scene = PlayableGameScene::Create(_engine, _display.Pointer(), std::move(parts));
 
     pr::GameObject& flowObject = pr::GameObject::Create("DevLevelFlow");

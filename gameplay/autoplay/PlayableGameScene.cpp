@@ -24,6 +24,6 @@ GameSceneManager& PlayableGameScene::Create(pr::Engine& engine, const pr::Pointe
                                                                  std::move(parts.screenSize));
     settings.savedLevelNumber = std::move(parts.savedLevelNumber);
     auto& scene = pr::GameObject::Create("GameScene").AddComponent<GameSceneManager>(std::move(settings));
-    pr::Forget(scene.Initialize(nullptr));
+    pr::Forget(scene.Initialize(std::move(parts.winEffect)));
     return scene;
 }

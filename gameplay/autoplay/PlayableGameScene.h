@@ -3,7 +3,9 @@
 #include "gameplay/levels/ColorSchemesSettings.h"
 #include "gameplay/loader/LevelsSettings.h"
 #include "gameplay/loader/RemoteConfigLevelsData.h"
+#include "gameplay/scene/WinEffect.h"
 #include "platform/math/Vector2.h"
+#include "platform/scene/Ref.h"
 
 #include <functional>
 #include <memory>
@@ -32,6 +34,8 @@ public:
         std::function<int()> savedLevelNumber;
         /// The screen's width and height in pixels.
         std::function<pr::Vector2()> screenSize;
+        /// Played when a level is won, before the win is reported; none: the win is reported at once.
+        pr::Ref<WinEffect> winEffect;
     };
 
     /// Makes the "GameScene" object in the active scene and starts its initialisation, which
