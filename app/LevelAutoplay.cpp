@@ -14,6 +14,7 @@ LevelAutoplay::~LevelAutoplay() { Unregister(); }
 
 void LevelAutoplay::Start() {
     MessageExt::RegisterHandler<MessageGameLevelLoadCompleted>(*this);
+    MessageExt::RegisterHandler<MessageGameLevelWin>(*this);
     _isRegistered = true;
     if (SolutionPlayer* player = _settings.player.Get())
         player->OnFinished.Add({this, &LevelAutoplay::OnPlayedHandler});
@@ -28,8 +29,19 @@ void LevelAutoplay::Handle(MessageGameLevelLoadCompleted) {
     _waitingLevel = pr::Ref<LevelManager>(*level);
 }
 
+void LevelAutoplay::Handle(MessageGameLevelWin) {
+    if (_isAwaitingLastWin) Done(0);
+}
+
 void LevelAutoplay::Update() {
     if (_isDone) return;
+    if (_isAwaitingLastWin) {
+        if (pr::Time::GameTime() - _awaitingSince > LoadBoundSeconds) {
+            Report(_levelNumber, fmt::format("the win was not reported within {:.0f} s", LoadBoundSeconds));
+            Done(1);
+        }
+        return;
+    }
     SolutionPlayer* player = _settings.player.Get();
     if (!player) {
         Done(1);
@@ -69,7 +81,8 @@ void LevelAutoplay::OnPlayedHandler(const SolutionOutcome& outcome) {
     if (outcome.Result != SolutionResult::Won) {
         Done(1);
     } else if (_played >= _settings.levels) {
-        Done(0);
+        _isAwaitingLastWin = true;
+        _awaitingSince = pr::Time::GameTime();
     } else {
         _isAwaitingLevel = true;
         _awaitingSince = pr::Time::GameTime();
@@ -96,6 +109,7 @@ void LevelAutoplay::Unregister() {
     if (!_isRegistered) return;
     _isRegistered = false;
     MessageExt::UnRegisterHandler<MessageGameLevelLoadCompleted>(*this);
+    MessageExt::UnRegisterHandler<MessageGameLevelWin>(*this);
     if (SolutionPlayer* player = _settings.player.Get())
         player->OnFinished.Remove({this, &LevelAutoplay::OnPlayedHandler});
 }

@@ -16,7 +16,9 @@
 /// "level 4 (level_004.json): won, 3 moves, 12.4 s". After the asked number of levels, or the
 /// first level that is not won, it hands over the run's exit code (0 when every level was won).
 /// The level flow moves on to the next level after each win, as in play.
-class LevelAutoplay : public pr::Component, public IMessageHandler<MessageGameLevelLoadCompleted> {
+class LevelAutoplay : public pr::Component,
+                      public IMessageHandler<MessageGameLevelLoadCompleted>,
+                      public IMessageHandler<MessageGameLevelWin> {
 public:
     /// Longer than the level loader's own bound, which ends every load first.
     static constexpr double LoadBoundSeconds = 15;
@@ -34,6 +36,9 @@ public:
     ~LevelAutoplay() override;
 
     void Handle(MessageGameLevelLoadCompleted message) override;
+    /// The game scene reports a win after its win effect; the run ends only then, so the level
+    /// flow has kept the next level's number.
+    void Handle(MessageGameLevelWin message) override;
 
 protected:
     void Start() override;
@@ -55,6 +60,8 @@ private:
     /// Game time since which a level has been awaited.
     double _awaitingSince = 0;
     bool _isAwaitingLevel = true;
+    /// The last level is won; the run ends with the scene's win message.
+    bool _isAwaitingLastWin = false;
     bool _isDone = false;
     bool _isRegistered = false;
 };
