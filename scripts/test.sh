@@ -10,7 +10,10 @@ jobs="$(nproc)"
 build_tree() {
   local dir="$1"; shift
   echo "== configure $dir"
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPINROPES_WERROR=ON "$@" </dev/null
+  # Tests and benchmarks are asked for by name: the play command may have configured the same tree
+  # without them.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPINROPES_WERROR=ON \
+    -DPINROPES_BUILD_TESTS=ON -DPINROPES_BUILD_BENCH=ON "$@" </dev/null
   echo "== build $dir"
   cmake --build "$dir" -j "$jobs" </dev/null
 }
