@@ -105,8 +105,9 @@ void UIWidgetGameBoostersCustom::Handle(TutorialScreenShowMessage message) {
         Callback<void()> done([keep] {
             if (UIWidgetGameBoosterEntryCustom* live = keep.Get()) live->SetInteractable(true);
         });
-        message.OnBoosterUiHandleAction(rect ? rect->WorldRect() : pr::Rect{},
-                                        icon ? icon->WorldRect() : pr::Rect{}, message.BoosterID, done);
+        message.OnBoosterUiHandleAction(
+            rect ? pr::Ref<pr::RectTransform>(*rect) : pr::Ref<pr::RectTransform>{},
+            icon ? pr::Ref<pr::RectTransform>(*icon) : pr::Ref<pr::RectTransform>{}, message.BoosterID, done);
         return;
     }
 }

@@ -3,17 +3,19 @@
 #include "gameplay/boosters/BoosterId.h"
 #include "platform/scene/GameObject.h"
 
-void UIBoosterTutorialScreen::Initialize(const pr::Rect& arrowTarget, const pr::Rect& animationTarget,
+void UIBoosterTutorialScreen::Initialize(const pr::Ref<pr::RectTransform>& arrowTarget,
+                                         const pr::Ref<pr::RectTransform>& animationTarget,
                                          const std::string& boosterId,
                                          std::function<void()> onAnimationsComplete) {
     PointTutorialArrowAtUIElement(arrowTarget);
     PrepareFlyingBoosterEffect(animationTarget, boosterId, std::move(onAnimationsComplete));
 }
 
-void UIBoosterTutorialScreen::PointTutorialArrowAtUIElement(const pr::Rect& arrowTarget) {
+void UIBoosterTutorialScreen::PointTutorialArrowAtUIElement(const pr::Ref<pr::RectTransform>& arrowTarget) {
     UITutorialArrow* arrow = _parts.tutorialArrow.Get();
-    if (!arrow) return;
-    arrow->Point(arrowTarget);
+    const pr::RectTransform* target = arrowTarget.Get();
+    if (!arrow || !target) return;
+    arrow->Point(target->WorldRect());
     arrow->GetGameObject().SetActive(true);
 }
 
@@ -24,7 +26,7 @@ UITutorialFlyingBooster* UIBoosterTutorialScreen::FlyerOf(const std::string& boo
     return nullptr;
 }
 
-void UIBoosterTutorialScreen::PrepareFlyingBoosterEffect(const pr::Rect& animationTarget,
+void UIBoosterTutorialScreen::PrepareFlyingBoosterEffect(const pr::Ref<pr::RectTransform>& animationTarget,
                                                          const std::string& boosterId,
                                                          std::function<void()> onAnimationsComplete) {
     UITutorialFlyingBooster* flyer = FlyerOf(boosterId);

@@ -23,11 +23,12 @@ public:
 
     explicit UIBoosterTutorialScreen(Parts parts) : _parts(std::move(parts)) {}
 
-    void Initialize(const pr::Rect& arrowTarget, const pr::Rect& animationTarget,
-                    const std::string& boosterId, std::function<void()> onAnimationsComplete);
-    void PointTutorialArrowAtUIElement(const pr::Rect& arrowTarget);
-    void PrepareFlyingBoosterEffect(const pr::Rect& animationTarget, const std::string& boosterId,
-                                    std::function<void()> onAnimationsComplete);
+    void Initialize(const pr::Ref<pr::RectTransform>& arrowTarget,
+                    const pr::Ref<pr::RectTransform>& animationTarget, const std::string& boosterId,
+                    std::function<void()> onAnimationsComplete);
+    void PointTutorialArrowAtUIElement(const pr::Ref<pr::RectTransform>& arrowTarget);
+    void PrepareFlyingBoosterEffect(const pr::Ref<pr::RectTransform>& animationTarget,
+                                    const std::string& boosterId, std::function<void()> onAnimationsComplete);
     void Show() { GetGameObject().SetActive(true); }
     void Hide() { GetGameObject().SetActive(false); }
     bool IsShown() const { return GetGameObject().ActiveInHierarchy(); }

@@ -43,7 +43,8 @@ void UITutorialController::Handle(MessageBoosterUnlocked& message) {
     MessageExt::DispatchMessage(show);
 }
 
-void UITutorialController::InitializeBoosterTutorialScreen(pr::Rect arrowTarget, pr::Rect animationTarget,
+void UITutorialController::InitializeBoosterTutorialScreen(pr::Ref<pr::RectTransform> arrowTarget,
+                                                           pr::Ref<pr::RectTransform> animationTarget,
                                                            std::string boosterId, Callback<void()> done) {
     UIBoosterTutorialScreen* screen = _boosterTutorialScreen.Get();
     if (screen) {

@@ -34,8 +34,9 @@ public:
     void Handle(MessageUseBoosterRequest& message) override;
     void Handle(MessageBoosterUnlocked& message) override;
 
-    void InitializeBoosterTutorialScreen(pr::Rect arrowTarget, pr::Rect animationTarget,
-                                         std::string boosterId, Callback<void()> done);
+    void InitializeBoosterTutorialScreen(pr::Ref<pr::RectTransform> arrowTarget,
+                                         pr::Ref<pr::RectTransform> animationTarget, std::string boosterId,
+                                         Callback<void()> done);
 
 protected:
     void Awake() override;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-void UITutorialFlyingBooster::Prepare(int count, float delay, const pr::Rect& animationTarget,
+void UITutorialFlyingBooster::Prepare(int count, float delay,
+                                      const pr::Ref<pr::RectTransform>& animationTarget,
                                       std::function<void()> onAnimationsComplete) {
     pr::RectTransform* parent = _myRect.Get();
     if (parent && _elementTemplate) {

@@ -19,7 +19,7 @@ public:
     UITutorialFlyingBooster(pr::Ref<pr::RectTransform> myRect, ElementTemplate elementTemplate)
         : _myRect(std::move(myRect)), _elementTemplate(std::move(elementTemplate)) {}
 
-    void Prepare(int count, float delay, const pr::Rect& animationTarget,
+    void Prepare(int count, float delay, const pr::Ref<pr::RectTransform>& animationTarget,
                  std::function<void()> onAnimationsComplete);
     void ClearActiveElements();
     size_t ActiveCount() const { return _activeElements.size(); }

@@ -41,12 +41,16 @@ TEST_F(BoosterIntroduction, PausesPointsAndFliesFiveIconsThenTheTappedButtonResu
     EXPECT_NEAR(arrow.Center().x, entry.Center().x, 1);
     EXPECT_NEAR(arrow.y, entry.y + entry.height + 100 * scale, 1) << "100 units over the button's top";
 
-    RunSeconds(0.95);
+    pr::RectTransform& icon = *EntryOf("shuffle").Icon();
+    RunSeconds(0.55);
+    EXPECT_GT(icon.LocalScale().x, 1.01f) << "the icon bumps as the first copy arrives";
+    RunSeconds(0.4);
     EXPECT_FALSE(IsInteractable("shuffle")) << "the last icon is still on its way";
     EXPECT_GT(Flyer("FlyingFan").ActiveCount(), 0u);
     RunSeconds(0.1);
     EXPECT_TRUE(IsInteractable("shuffle")) << "usable 1.0 s after the introduction showed";
     EXPECT_EQ(Flyer("FlyingFan").ActiveCount(), 0u);
+    EXPECT_NEAR(icon.LocalScale().x, 1, 1e-3) << "and is back to its size after the last";
     RunFrames(1);
     EXPECT_EQ(Find("BoosterTutorial/FlyingFan").ChildCount(), 0u) << "the icons are gone";
 
