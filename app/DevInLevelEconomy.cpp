@@ -46,7 +46,7 @@ DevInLevelEconomy::~DevInLevelEconomy() {
 }
 
 void DevInLevelEconomy::FillFirstStock() {
-    SaveIntMap& stock = _saves ? _saves->Data().Boosters : _unsavedStock;
+    SaveIntMap& stock = Stock();
     bool added = false;
     for (const BoosterEntryConfig& booster : _boosters) {
         if (stock.find(booster.BoosterId) != stock.end()) continue;
@@ -61,18 +61,14 @@ bool DevInLevelEconomy::IsBoosterAvailable(const BoosterEntryConfig& config) con
 }
 
 std::int32_t DevInLevelEconomy::GetBoosterCount(const std::string& boosterId) const {
-    const SaveIntMap& stock = _saves ? _saves->Data().Boosters : _unsavedStock;
+    const SaveIntMap& stock = Stock();
     auto found = stock.find(boosterId);
     return found == stock.end() ? 0 : found->second;
 }
 
 void DevInLevelEconomy::SetCount(const std::string& boosterId, std::int32_t count) {
-    if (_saves) {
-        _saves->Data().Boosters[boosterId] = count;
-        _saves->OnValueChangedInvoke();
-    } else {
-        _unsavedStock[boosterId] = count;
-    }
+    Stock()[boosterId] = count;
+    if (_saves) _saves->OnValueChangedInvoke();
     MessageBoosterCountUpdated updated;
     updated.BoosterId = boosterId;
     updated.Count = count;

@@ -42,6 +42,9 @@ public:
     void Handle(MessageGameLevelRestartCompleted message) override;
 
 private:
+    /// The saved stock, or this run's when there is no record.
+    SaveIntMap& Stock() { return _saves ? _saves->Data().Boosters : _unsavedStock; }
+    const SaveIntMap& Stock() const { return _saves ? _saves->Data().Boosters : _unsavedStock; }
     /// Gives every booster not yet in the record its starting stock.
     void FillFirstStock();
     void SetCount(const std::string& boosterId, std::int32_t count);

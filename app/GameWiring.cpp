@@ -6,7 +6,6 @@
 #include "economy/app/EconomicsSaveRecords.h"
 #include "economy/progress/SaveDataProgressLevel.h"
 #include "foundation/ui/InterfaceLayout.h"
-#include "foundation/ui/StringUtility.h"
 #include "foundation/ui/UIScreen.h"
 #include "gameplay/autoplay/PlayableGameScene.h"
 #include "gameplay/autoplay/SolutionPlayer.h"
@@ -55,15 +54,6 @@ void BuildBackdrop() {
     view.SetBackgroundColor(kSky);
     pr::GameObject::Create("Background")
         .AddComponent<pr::MeshRendererComponent>(std::string(BoardMeshes::MeadowBackground));
-}
-
-/// The set a level-set name selects (as the game scene matches it), or null.
-const LevelsSettings* NamedSet(const LevelSets& sets, const std::string& name) {
-    for (const RemoteConfigLevelsData& named : sets.RemoteConfigLevelsData)
-        if (named.LevelsSettings &&
-            StringUtility::Equals(named.ConfigID, name, StringComparison::OrdinalIgnoreCase))
-            return named.LevelsSettings.get();
-    return nullptr;
 }
 
 std::string KnownSetNames(const LevelSets& sets) {
@@ -149,7 +139,7 @@ std::optional<int> GameWiring::Start(const Options& options) {
     }
     const LevelsSettings* played = sets.Value->LevelsSettings.get();
     if (options.levelSet) {
-        played = NamedSet(*sets.Value, *options.levelSet);
+        played = FindNamedLevelsSettings(sets.Value->RemoteConfigLevelsData, *options.levelSet).get();
         if (!played) {
             std::cerr << fmt::format("pinropes: no level set is named \"{}\" (known: {})\n",
                                      *options.levelSet, KnownSetNames(*sets.Value));

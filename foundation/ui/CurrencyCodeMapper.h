@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-/// The symbol to show beside a store price for an ISO 4217 currency code.
+/// The symbol to show beside a store price for a three-letter ISO currency code.
 class CurrencyCodeMapper final {
 public:
     /// ISO code to the symbol a culture of its region writes; ordered so lookups take a view.

@@ -2,7 +2,6 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/UIBuilder.h"
@@ -10,11 +9,9 @@
 namespace InterfaceLayout {
 
 InterfaceRoot BuildInterfaceRoot(const std::string& name) {
-    pr::GameObject& root = pr::GameObject::CreateWith<pr::RectTransform>(name);
-    pr::Canvas& canvas = root.AddComponent<pr::Canvas>();
-    pr::CanvasScaler& scaler = root.AddComponent<pr::CanvasScaler>();
-    scaler.SetReferenceResolution({kReferenceWidth, kReferenceHeight});
-    scaler.SetMatchWidthOrHeight(kMatchWidthOrHeight);
+    pr::Canvas& canvas =
+        pr::UIBuilder::CreateScaledCanvas(name, {kReferenceWidth, kReferenceHeight}, kMatchWidthOrHeight);
+    pr::GameObject& root = canvas.GetGameObject();
     pr::GameObject& safeArea = pr::UIBuilder::CreateStretched("SafeArea", root.GetTransform());
     safeArea.AddComponent<pr::SafeArea>();
     return {&root, &canvas, &safeArea.GetTransform()};

@@ -14,7 +14,6 @@
 #include "platform/render/AnimatorController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -186,13 +185,9 @@ void BuildBar(Transform& screen, IInLevelEconomy& economy) {
 namespace GameScreenLayout {
 
 GameScreenParts Build(IInLevelEconomy& economy) {
-    GameObject& root = GameObject::CreateWith<pr::RectTransform>("GameScreenCanvas");
-    pr::Canvas& canvas = root.AddComponent<pr::Canvas>();
-    canvas.SetSortingOrder(kSortingOrder);
-    pr::CanvasScaler& scaler = root.AddComponent<pr::CanvasScaler>();
-    scaler.SetMode(pr::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({kReferenceWidth, kReferenceHeight});
-    scaler.SetMatchWidthOrHeight(0.5f);
+    pr::Canvas& canvas = pr::UIBuilder::CreateScaledCanvas(
+        "GameScreenCanvas", {kReferenceWidth, kReferenceHeight}, kMatchWidthOrHeight, kSortingOrder);
+    GameObject& root = canvas.GetGameObject();
     GameObject& screen = pr::UIBuilder::CreateStretched(UIGameScreen::ScreenId, root.GetTransform());
     screen.SetActive(false);
     UIGameScreen& gameScreen = screen.AddComponent<UIGameScreen>();

@@ -24,6 +24,7 @@ struct GameScreenParts {
 namespace GameScreenLayout {
 inline constexpr float kReferenceWidth = 540;
 inline constexpr float kReferenceHeight = 960;
+inline constexpr float kMatchWidthOrHeight = 0.5f;
 /// Below the interface canvas of the other screens and popups, so popups cover the level's screen.
 inline constexpr int kSortingOrder = -10;
 

@@ -1,6 +1,5 @@
 #include "gameplay/loader/LevelLoader.h"
 
-#include "foundation/ui/StringUtility.h"
 #include "foundation/utilities/log/QDLog.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/levels/DataErrorLog.h"
@@ -167,13 +166,8 @@ void LevelLoader::Tick(float deltaTime) {
 }
 
 void LevelLoader::UpdateLevelsSetFromConfig(const std::string& setName) {
-    for (const RemoteConfigLevelsData& named : _remoteConfigLevels) {
-        if (!named.LevelsSettings ||
-            !StringUtility::Equals(named.ConfigID, setName, StringComparison::OrdinalIgnoreCase))
-            continue;
-        _settings = named.LevelsSettings;
-        return;
-    }
+    if (std::shared_ptr<LevelsSettings> named = FindNamedLevelsSettings(_remoteConfigLevels, setName))
+        _settings = std::move(named);
 }
 
 void LevelLoader::Subscribe(LevelManager& level) {

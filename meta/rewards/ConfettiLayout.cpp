@@ -3,7 +3,6 @@
 #include "meta/rewards/Confetti.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIBuilder.h"
 
@@ -46,12 +45,10 @@ pr::UIParticles& Emitter(const char* name, pr::Transform& parent, float sideX, u
 namespace ConfettiLayout {
 
 Confetti& Build() {
-    pr::GameObject& root = pr::GameObject::CreateWith<pr::RectTransform>("ConfettiCanvas");
-    root.AddComponent<pr::Canvas>().SetSortingOrder(kSortingOrder);
-    pr::CanvasScaler& scaler = root.AddComponent<pr::CanvasScaler>();
-    scaler.SetMode(pr::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({kReferenceWidth, kReferenceHeight});
-    scaler.SetMatchWidthOrHeight(0.5f);
+    pr::GameObject& root =
+        pr::UIBuilder::CreateScaledCanvas("ConfettiCanvas", {kReferenceWidth, kReferenceHeight},
+                                          kMatchWidthOrHeight, kSortingOrder)
+            .GetGameObject();
     pr::GameObject& area = pr::UIBuilder::CreateStretched("Confetti", root.GetTransform());
     Confetti& confetti = area.AddComponent<Confetti>();
     pr::UIParticles& left = Emitter("confetti_L", area.GetTransform(), 1, 11);

@@ -7,6 +7,7 @@ class Confetti;
 namespace ConfettiLayout {
 inline constexpr float kReferenceWidth = 540;
 inline constexpr float kReferenceHeight = 960;
+inline constexpr float kMatchWidthOrHeight = 0.5f;
 /// Above the game screen and the popups, so the paper flies over everything.
 inline constexpr int kSortingOrder = 200;
 

@@ -1,6 +1,8 @@
 #include "platform/ui/UIBuilder.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
@@ -14,6 +16,18 @@ GameObject& UIBuilder::CreateRect(const std::string& name, Transform& parent, Ve
     static_cast<RectTransform&>(object.GetTransform())
         .SetPlacement(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
     return object;
+}
+
+Canvas& UIBuilder::CreateScaledCanvas(const std::string& name, Vector2 referenceResolution,
+                                      float matchWidthOrHeight, int sortingOrder) {
+    GameObject& root = GameObject::CreateWith<RectTransform>(name);
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    CanvasScaler& scaler = root.AddComponent<CanvasScaler>();
+    scaler.SetMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(referenceResolution);
+    scaler.SetMatchWidthOrHeight(matchWidthOrHeight);
+    return canvas;
 }
 
 GameObject& UIBuilder::CreateStretched(const std::string& name, Transform& parent, float margin) {

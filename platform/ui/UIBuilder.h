@@ -8,6 +8,8 @@
 
 namespace pr {
 
+class Canvas;
+
 class GameObject;
 class UIImage;
 class Text;
@@ -16,6 +18,9 @@ class Transform;
 /// Short forms for layout code that builds interface trees: anchored rectangles placed in one
 /// call, and the common graphics on them.
 namespace UIBuilder {
+/// A root canvas scaled from `referenceResolution` with the screen (see CanvasScaler).
+Canvas& CreateScaledCanvas(const std::string& name, Vector2 referenceResolution, float matchWidthOrHeight,
+                           int sortingOrder = 0);
 /// A rectangle with all five placement values given.
 GameObject& CreateRect(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
                        Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
