@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "gameplay/loader/LevelNumbers.h"
+
 #include <charconv>
 #include <fmt/format.h>
 #include <functional>
@@ -37,7 +39,9 @@ std::optional<int> ParseCount(std::string_view text) {
 
 std::string ParseLevel(CommandLineOptions& options, std::string_view text) {
     options.level = ParseCount(text);
-    if (!options.level) return fmt::format("--level needs a level number, 1 or more, not \"{}\"", text);
+    if (!options.level || !LevelNumbers::Contains(*options.level))
+        return fmt::format("--level needs a level number from {} to {}, not \"{}\"", LevelNumbers::First,
+                           LevelNumbers::Last, text);
     return {};
 }
 

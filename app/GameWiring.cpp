@@ -15,6 +15,7 @@
 #include "gameplay/hud/UIGameScreen.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/levels/ColorSchemesSettingsReader.h"
+#include "gameplay/loader/LevelNumbers.h"
 #include "gameplay/loader/LevelSetsFile.h"
 #include "gameplay/view/BoardMeshes.h"
 #include "meta/rewards/Confetti.h"
@@ -92,7 +93,15 @@ void GameWiring::OpenSaves(const std::filesystem::path& dataFolder) {
 
 int GameWiring::SavedLevelNumber() const {
     SaveModelProgressLevel* progress = _saves.GetSaveModel<SaveModelProgressLevel>();
-    return progress ? std::max(1, progress->Data().LevelNumber.Value()) : 1;
+    const int stored = progress ? progress->Data().LevelNumber.Value() : LevelNumbers::First;
+    if (stored > LevelNumbers::Last) {
+        pr::Log::Error(
+            fmt::format("The saved level number {} is beyond the last level number {}; starting at "
+                        "level {}",
+                        stored, LevelNumbers::Last, LevelNumbers::First));
+        return LevelNumbers::First;
+    }
+    return std::max(LevelNumbers::First, stored);
 }
 
 void GameWiring::SaveLevelNumber(int levelNumber) {
