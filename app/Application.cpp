@@ -53,6 +53,7 @@ GameWiring::Options WiringOptions(const CommandLineOptions& options) {
     wiring.startLevel = options.level;
     wiring.levelSet = options.levelSet;
     wiring.autoplay = options.autoplay;
+    wiring.showsMessages = !options.headless;
     return wiring;
 }
 

@@ -6,7 +6,11 @@
 #include "economy/app/EconomicsSaveRecords.h"
 #include "economy/progress/SaveDataProgressLevel.h"
 #include "foundation/ui/InterfaceLayout.h"
+#include "foundation/ui/UI.h"
+#include "foundation/ui/UIPopup.h"
 #include "foundation/ui/UIScreen.h"
+#include "foundation/ui/widgets/MessagePopupLayout.h"
+#include "foundation/ui/widgets/UIMessagePopup.h"
 #include "gameplay/autoplay/PlayableGameScene.h"
 #include "gameplay/autoplay/SolutionPlayer.h"
 #include "gameplay/boosters/BoosterId.h"
@@ -64,6 +68,9 @@ std::string KnownSetNames(const LevelSets& sets) {
     return names;
 }
 
+/// The id `BuildMessagePopup` gives its popup.
+constexpr const char* MessagePopupId = "MessagePopup";
+
 /// Levels from `startLevel` to the last of the set, every tutorial and main level once; at least one.
 int LevelsToTheEnd(const LevelsSettings& set, int startLevel) {
     const int last = static_cast<int>(set.TutorialLevels.size() + set.MainLevels.size());
@@ -79,10 +86,13 @@ GameWiring::~GameWiring() { _saves.UnLoad(); }
 
 void GameWiring::OpenSaves(const std::filesystem::path& dataFolder) {
     if (pr::UserDataFolder::EnsureExists(dataFolder)) {
-        _preferences =
+        auto store =
             std::make_unique<pr::SqlitePreferenceStore>(pr::SqlitePreferenceStore::FileIn(dataFolder));
+        _isProgressSaved = store->IsPersistent();
+        _preferences = std::move(store);
     } else {
         pr::Log::Warning("The progress is kept in memory for this run only");
+        _isProgressSaved = false;
         _preferences = std::make_unique<pr::MemoryPreferenceStore>();
     }
     _saves.Load(*_preferences, _calendar,
@@ -127,7 +137,18 @@ void GameWiring::BuildInterface(const pr::Resources& resources, pr::Ref<DevLevel
     UIScreen& emptyScreen = empty.AddComponent<UIScreen>();
     emptyScreen.SetScreenName(LevelManager::EmptyScreenId);
     emptyScreen.SetContent(&empty);
-    InterfaceLayout::AddUIManager(root, UIGameScreen::ScreenId, {game.screen, &emptyScreen}, {});
+    UIPopup& message = BuildMessagePopup(*root.safeArea);
+    _ui =
+        &InterfaceLayout::AddUIManager(root, UIGameScreen::ScreenId, {game.screen, &emptyScreen}, {&message});
+}
+
+void GameWiring::TellWhenProgressIsNotSaved(bool showsMessages) {
+    if (_isProgressSaved) return;
+    pr::Log::Error("The progress of this run will not be saved");
+    if (!showsMessages || _ui == nullptr) return;
+    UI* ui = _ui;
+    const std::string text = _display.Interface().GetLocalization().Get(ProgressNotSavedTerm);
+    ui->OpenPopup(MessagePopupId, UIMessagePopup::UIContext{text, [ui] { ui->ClosePopup(MessagePopupId); }});
 }
 
 std::optional<int> GameWiring::Start(const Options& options) {
@@ -175,6 +196,7 @@ std::optional<int> GameWiring::Start(const Options& options) {
     flow.saveLevelNumber = [this](int levelNumber) { SaveLevelNumber(levelNumber); };
     auto& levelFlow = flowObject.AddComponent<DevLevelFlow>(std::move(flow));
     BuildInterface(resources, pr::Ref<DevLevelFlow>(levelFlow), startLevel);
+    TellWhenProgressIsNotSaved(options.showsMessages);
     pr::Log::Info(fmt::format("starting at level {}", startLevel));
 
     if (options.autoplay) {

@@ -12,8 +12,9 @@ namespace pr {
 /// Each set is its own committed transaction, so it survives a crash of the process; `Flush`
 /// checkpoints the log into the database file with a sync, so everything set so far survives a
 /// power loss too. A damaged file is kept aside as "<name>.corrupt-<time>" and a fresh store is
-/// started; when no file can be used at all the store lives in memory for this run and its sets
-/// answer false. Main thread only.
+/// started; when the file cannot be written (a read-only or full folder) the store lives in memory
+/// for this run, filled with what the file still lets be read, and its sets answer false. Main
+/// thread only.
 class SqlitePreferenceStore : public IPreferenceStore {
 public:
     struct Options {
@@ -56,6 +57,8 @@ private:
     template <typename ReadValue> bool Read(std::string_view key, ValueType type, ReadValue readValue) const;
     template <typename OnRow> bool Lookup(std::string_view key, OnRow onRow) const;
     bool Run(std::string_view what, std::string_view key, int result);
+    /// Fills the in-memory store with the rows of the file; the error text, or empty.
+    std::string CopyFileIntoMemory();
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;
