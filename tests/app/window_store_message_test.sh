@@ -27,12 +27,7 @@ data="$work/data"
 rm -f "$data/preferences.sqlite3-wal" "$data/preferences.sqlite3-shm"
 mkdir "$data/preferences.sqlite3-wal"
 
-Xvfb -displayfd 3 -screen 0 720x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+. "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 shot="$artifacts/window-progress-not-saved.png"
 "$game" --config-dir "$config" --data-dir "$data" --frames 20 --screenshot "$shot" >"$work/run.log" 2>&1 ||
