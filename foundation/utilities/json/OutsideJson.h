@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string_view>
+
+/// Malformed JSON text, with where and why.
+class JsonParseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The one place the utility library reads JSON text from outside (files, stand-ins, remote values):
+/// nesting deeper than `MaxDepth` is refused, so a hostile text cannot exhaust the stack of the
+/// code that walks the result. Throws JsonParseError.
+class OutsideJson final {
+public:
+    static constexpr int MaxDepth = 128;
+    static nlohmann::ordered_json Parse(std::string_view text);
+};
