@@ -1,6 +1,7 @@
 #include "foundation/utilities/json/JsonUtility.h"
 
 #include "foundation/utilities/numbers/InvariantNumberFormat.h"
+#include "foundation/utilities/text/Utf8.h"
 
 #include <array>
 #include <cmath>
@@ -8,8 +9,6 @@
 #include <limits>
 
 namespace {
-
-constexpr char32_t Replacement = 0xFFFD;
 
 class Writer {
 public:
@@ -59,7 +58,7 @@ private:
     void WriteString(std::string_view text) {
         _text.push_back('"');
         for (size_t i = 0; i < text.size();)
-            WriteCharacter(DecodeUtf8(text, i));
+            WriteCharacter(Utf8::Next(text, i));
         _text.push_back('"');
     }
 
@@ -104,28 +103,6 @@ private:
         std::array<char, 8> hex{};
         std::snprintf(hex.data(), hex.size(), "\\u%04x", static_cast<unsigned>(unit));
         _text.append(hex.data());
-    }
-
-    // The code point starting at `i`, moving `i` past it; a byte that starts no valid sequence is
-    // one replacement character.
-    static char32_t DecodeUtf8(std::string_view text, size_t& i) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        if (lead < 0x80) return lead;
-        int length = lead >= 0xF0 && lead <= 0xF4  ? 3
-                     : lead >= 0xE0 && lead < 0xF0 ? 2
-                     : lead >= 0xC2 && lead < 0xE0 ? 1
-                                                   : -1;
-        if (length < 0 || i + static_cast<size_t>(length) > text.size()) return Replacement;
-        char32_t c = lead & (0x3F >> length);
-        for (int k = 0; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80) return Replacement;
-            c = (c << 6) | (next & 0x3F);
-        }
-        const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (c < smallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return Replacement;
-        i += static_cast<size_t>(length);
-        return c;
     }
 
     std::string _text;
