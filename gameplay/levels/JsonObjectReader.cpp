@@ -1,5 +1,7 @@
 #include "gameplay/levels/JsonObjectReader.h"
 
+#include "platform/json/JsonInput.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -17,12 +19,9 @@ JsonObjectReader::JsonObjectReader(const Json& value, std::string path, DataErro
 }
 
 std::optional<JsonObjectReader::Json> JsonObjectReader::Parse(std::string_view text, DataErrorLog& errors) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        errors.RefuseText("", "unreadable", fmt::format("not valid JSON: {}", error.what()));
-        return std::nullopt;
-    }
+    auto parsed = pr::JsonInput::Parse<Json>(text);
+    if (!parsed) errors.RefuseText("", "unreadable", fmt::format("not valid JSON: {}", parsed.Error));
+    return std::move(parsed.Value);
 }
 
 std::string JsonObjectReader::MemberPath(std::string_view path, std::string_view key) {

@@ -262,12 +262,20 @@ const std::string WrongTypedScore =
     R"("LastSeenScore":{"Value":2},"BestScore":{"Value":7},"HeldOccasionsCount":{"Value":1},)"
     R"("Version":"1.0","SaveKey":"SaveDataWinStreak"})";
 const std::string TruncatedRecord = R"({"IsUserJoined":{"Value":true},"CurrentSc)";
+// Deep enough to overflow the stack of a recursive parser.
+const std::string NestedFarTooDeep =
+    R"({"IsUserJoined":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+const std::string WholeRecordThenNulAndGarbage = WinStreakWithScores + std::string(1, '\0') + "garbage";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedRecord,
     testing::Values(DamageCase{"NotJson", TruncatedRecord, FreshRecords.at("SaveDataWinStreak"),
                                TruncatedRecord},
                     DamageCase{"NotAnObject", "[1,2,3]", FreshRecords.at("SaveDataWinStreak"), "[1,2,3]"},
+                    DamageCase{"NestedFarTooDeep", NestedFarTooDeep, FreshRecords.at("SaveDataWinStreak"),
+                               NestedFarTooDeep},
+                    DamageCase{"WholeRecordThenNulAndGarbage", WholeRecordThenNulAndGarbage,
+                               FreshRecords.at("SaveDataWinStreak"), WholeRecordThenNulAndGarbage},
                     DamageCase{"NumberUnderTheKey", "", FreshRecords.at("SaveDataWinStreak"), "17"},
                     DamageCase{"WrongTypedField", WrongTypedScore, WinStreakWithScores, WrongTypedScore}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });

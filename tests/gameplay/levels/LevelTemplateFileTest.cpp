@@ -228,6 +228,29 @@ INSTANTIATE_TEST_SUITE_P(BadLevels, LevelTemplateFileRefuses, testing::ValuesIn(
                              return std::string(info.param.Name);
                          });
 
+// Texts the parser must never be handed whole: they are refused as unreadable with the reason.
+TEST(LevelTemplateFile, TextsBeyondTheParserAreRefusedAsUnreadable) {
+    const std::string valid = ValidLevelText();
+    const struct {
+        std::string Name;
+        std::string Text;
+        std::string Reason;
+    } cases[] = {
+        {"NestedFarTooDeep", R"({"time": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than 64"},
+        {"ValidLevelThenNulAndGarbage", valid + std::string(1, '\0') + "garbage", "NUL byte"},
+        {"ValidLevelTwice", valid + valid, "parse error"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseLevel(c.Text);
+        ASSERT_FALSE(result) << c.Name;
+        ASSERT_EQ(result.Errors.size(), 1u) << c.Name << Describe(result.Errors);
+        EXPECT_EQ(result.Errors[0].Value, "unreadable") << c.Name;
+        EXPECT_NE(result.Errors[0].Problem.find(c.Reason), std::string::npos)
+            << c.Name << ": " << result.Errors[0].Problem;
+    }
+}
+
 TEST(LevelTemplateFile, MissingFileIsRefusedAndLogged) {
     const FigureCatalog figures = level_tests::ShippedFigures();
     pr::LogCapture log;
