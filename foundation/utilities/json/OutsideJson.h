@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/json/JsonInput.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,12 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The one place the utility library reads JSON text from outside (files, stand-ins, remote values):
-/// more than `MaxDepth` nested arrays and objects are refused, so a hostile text cannot exhaust the
-/// stack of the code that walks the result. Throws JsonParseError.
+/// The utility library's readers of JSON text from outside (files, stand-ins, remote values), over
+/// the program's one checked entry pr::JsonInput: nesting deeper than `MaxDepth`, NUL bytes and
+/// content after the value are refused. Throws JsonParseError with the reason.
 class OutsideJson final {
 public:
-    static constexpr int MaxDepth = 128;
+    static constexpr std::size_t MaxDepth = pr::JsonInput::MaxDepth;
     /// Objects keep their members in text order.
     static nlohmann::ordered_json Parse(std::string_view text);
     /// For reading typed records, whose fields are found by name.

@@ -108,6 +108,7 @@ TEST_P(JsonDeserializeMalformed, ThrowsAParseError) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonDeserializeMalformed,
                          testing::Values("", "{", "[1,]", R"({"a" 1})", "nul", "1.2.3", R"("\x")", "[1] 2",
+                                         std::string("{}\0x", 4),
                                          std::string(OutsideJson::MaxDepth + 1, '[') +
                                              std::string(OutsideJson::MaxDepth + 1, ']')));
 
