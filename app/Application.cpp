@@ -71,6 +71,9 @@ int RunEngine(Engine& engine, const IClock& clock, const CommandLineOptions& opt
     std::optional<ScreenshotWriter> screenshot;
     if (options.screenshot)
         screenshot.emplace(engine, display->Render(), *options.screenshot, options.frames);
+    // Headless, only the screenshot's frame is looked at; without one, no frame is.
+    if (options.headless)
+        display->Render().SetFrameFilter([&screenshot] { return screenshot && screenshot->IsDue(); });
     engine.Scenes().RegisterScene(kGameScene, [](Scene&) {});
     if (engine.Scenes().LoadSceneAdditive(kGameScene).Failed()) return kFailure;
     GameWiring game(engine, *display, clock);

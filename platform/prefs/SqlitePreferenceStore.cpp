@@ -105,7 +105,7 @@ public:
         if (!OpenFile(*opened, file, options)) return;
         // Until the file proves sound, closing must leave it and its log as they are on the disk.
         LeaveFilesOnClose(*opened, true);
-        if (!Configure(*opened, !file.empty()) || !Prepare(*opened)) return;
+        if (!Configure(*opened, !file.empty(), options) || !Prepare(*opened)) return;
         LeaveFilesOnClose(*opened, false);
         connection = std::move(opened);
     }
@@ -120,8 +120,9 @@ private:
     bool OpenFile(Connection& opened, const std::filesystem::path& file, const Options& options) {
         sqlite3* raw = nullptr;
         const std::string name = file.empty() ? std::string(":memory:") : file.string();
+        const char* vfs = options.vfs.empty() ? nullptr : options.vfs.c_str();
         const int result =
-            sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
         opened.db.reset(raw);
         if (result != SQLITE_OK) return Fail(raw, result, "open");
         sqlite3_extended_result_codes(raw, 1);
@@ -144,11 +145,13 @@ private:
         return result == SQLITE_DONE || Fail(opened.db.get(), result, step);
     }
 
-    bool Configure(Connection& opened, bool onDisk) {
+    bool Configure(Connection& opened, bool onDisk, const Options& options) {
         if (onDisk) {
-            // WAL with NORMAL sync: a commit survives a crash of the process; a checkpoint syncs.
+            // WAL with FULL sync: each commit syncs the log once, so it survives a power loss; the
+            // database file itself is only written (and synced) by checkpoints.
             if (!Exec(opened, "PRAGMA journal_mode=WAL", "journal mode")) return false;
-            if (!Exec(opened, "PRAGMA synchronous=NORMAL", "sync mode")) return false;
+            if (!Exec(opened, "PRAGMA synchronous=FULL", "sync mode")) return false;
+            sqlite3_wal_autocheckpoint(opened.db.get(), options.checkpointPages);
             if (!CheckIntegrity(opened)) return false;
         }
         return Exec(opened, CreateTableSql, "create table");
@@ -235,7 +238,16 @@ std::string SqlitePreferenceStore::CopyFileIntoMemory() {
     });
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!_connection || !_persistent) return;
+    // A clean shutdown leaves everything in the database file and an empty log.
+    const int result = sqlite3_wal_checkpoint_v2(_connection->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                 nullptr, nullptr);
+    if (result != SQLITE_OK)
+        Log::Warning(fmt::format("Preferences: cannot checkpoint '{}' at shutdown ({}); its log is read "
+                                 "again at the next start",
+                                 _file.string(), sqlite3_errstr(result)));
+}
 
 bool SqlitePreferenceStore::SetInt(std::string_view key, int value) {
     return Write(key, ValueType::Int, [value](SqliteStatement& statement) { statement.BindInt(3, value); });
@@ -299,12 +311,8 @@ bool SqlitePreferenceStore::DeleteAll() {
 }
 
 bool SqlitePreferenceStore::Flush() {
-    if (!_connection || !_persistent) return false;
-    const int result =
-        sqlite3_wal_checkpoint_v2(_connection->db.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    if (result == SQLITE_OK) return true;
-    Log::Error(fmt::format("Preferences: cannot flush '{}': {}", _file.string(), sqlite3_errstr(result)));
-    return false;
+    // Each committed set was synced to the log, which is part of the database: nothing is left.
+    return _connection && _persistent;
 }
 
 template <typename Bind>
