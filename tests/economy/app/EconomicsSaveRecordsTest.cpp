@@ -192,7 +192,9 @@ TEST_F(EconomicsSaveRecordsTest, UnversionedRecordWithoutItsKeyMemberIsUsedUncon
     store.SetString("SaveDataCoins", R"({"Coins":{"Value":40}})");
     store.SetInt("Coins", 90);
     Load();
-    EXPECT_TRUE(log.Contains("<color=#e34234>There is No Converters for </color>", pr::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("There is No Converters for the record SaveDataCoins, which has no SaveKey member",
+                     pr::LogLevel::Error));
     EXPECT_EQ(Stored("SaveDataCoins"), R"({"Coins":{"Value":40},"Version":null,"SaveKey":"SaveDataCoins"})");
 }
 
