@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "platform/log/Log.h"
+#include "platform/prefs/SqliteReadOnlyFile.h"
 #include "platform/prefs/SqliteStatement.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,8 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 namespace pr {
 
@@ -211,10 +214,28 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Options
         _persistent = true;
         return;
     }
-    Log::Error(
-        fmt::format("Preferences: cannot use '{}' ({}); values live in memory for this run and are not saved",
-                    _file.string(), attempt.error));
     _connection = Opener({}, options).connection;
+    const std::string readError = CopyFileIntoMemory();
+    Log::Error(fmt::format("Preferences: cannot write '{}' ({}); {}; values live in memory for this run and "
+                           "are not saved",
+                           _file.string(), attempt.error,
+                           readError.empty() ? "the saved values are read" : "nothing saved is read: " + readError));
+}
+
+std::string SqlitePreferenceStore::CopyFileIntoMemory() {
+    if (!_connection) return "no store in memory";
+    return SqliteReadOnlyFile::ReadRows(_file, [this](const SqliteReadOnlyFile::Row& row) {
+        Write(row.key, static_cast<ValueType>(row.type), [&row](SqliteStatement& statement) {
+            std::visit(
+                [&statement](const auto& value) {
+                    using Value = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, std::int64_t>) statement.BindInt(3, value);
+                    if constexpr (std::is_same_v<Value, double>) statement.BindDouble(3, value);
+                    if constexpr (std::is_same_v<Value, std::string>) statement.BindText(3, value);
+                },
+                row.value);
+        });
+    });
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {

@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -268,6 +270,37 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusableLocationKeepsValuesInMemoryAndSaysSo
     EXPECT_EQ(store.GetInt("coins"), 5);
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(ReadFile(blocker), "in the way");
+}
+
+// A store that cannot be written still reads what was saved. A folder in place of the write-ahead
+// log makes the file unwritable even for root, as a read-only or full folder does for a player.
+TEST_F(SqlitePreferenceStoreTest, AnUnwritableFileIsReadIntoMemoryAndSaysNothingIsSaved) {
+    {
+        SqlitePreferenceStore store(_file);
+        store.SetInt("coins", 250);
+        store.SetFloat("volume", 0.75f);
+        store.SetFloat("unset", std::numeric_limits<float>::quiet_NaN());
+        store.SetString("SaveDataCoins", R"({"Coins":{"Value":7}})");
+        store.SetInt("coins", 300);
+    }
+    fs::remove(fs::path(_file.string() + "-wal"));
+    fs::remove(fs::path(_file.string() + "-shm"));
+    fs::create_directory(fs::path(_file.string() + "-wal"));
+    const std::string before = ReadFile(_file);
+
+    LogCapture log;
+    SqlitePreferenceStore store(_file);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains(
+        "the saved values are read; values live in memory for this run and are not saved", LogLevel::Error));
+    EXPECT_EQ(store.GetInt("coins"), 300);
+    EXPECT_EQ(store.GetFloat("volume"), 0.75f);
+    EXPECT_TRUE(std::isnan(store.GetFloat("unset", 1.0f)));
+    EXPECT_EQ(store.GetString("SaveDataCoins"), R"({"Coins":{"Value":7}})");
+    EXPECT_FALSE(store.SetInt("coins", 1)) << "nothing is reported as saved";
+    EXPECT_EQ(store.GetInt("coins"), 1);
+    EXPECT_TRUE(AsideFiles().empty()) << "an unwritable file is not damaged";
+    EXPECT_EQ(ReadFile(_file), before);
 }
 
 } // namespace
