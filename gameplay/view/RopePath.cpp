@@ -95,6 +95,22 @@ const std::vector<Vector3>& RopePath::Build(std::span<const Vector3> particles, 
     return _curve;
 }
 
+void RopePath::Shorten(std::vector<Vector3>& points, float length, bool atStart) {
+    if (atStart) std::reverse(points.begin(), points.end());
+    while (points.size() >= 2 && length > 0) {
+        Vector3& last = points.back();
+        const Vector3& before = points[points.size() - 2];
+        float span = Vector3::Distance(before, last);
+        if (span > length) {
+            last = Vector3::Lerp(last, before, length / span);
+            break;
+        }
+        length -= span;
+        points.pop_back();
+    }
+    if (atStart) std::reverse(points.begin(), points.end());
+}
+
 void RopePath::RemoveFolds(std::vector<Vector3>& points, float maxLoop) {
     DropDuplicates(points, maxLoop * 1e-3f);
     size_t from = 0;

@@ -1,5 +1,6 @@
 #include "gameplay/boosters/BoosterTemplates.h"
 #include "gameplay/boosters/BoostersManager.h"
+#include "gameplay/boosters/Scissors.h"
 #include "gameplay/level/SimpleTimer.h"
 #include "gameplay/pins/PinDotweenAnimationsComponent.h"
 #include "tests/gameplay/view/LevelPictureFixture.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,19 @@ protected:
             View().WorldToScreenPoint(level.Solver->Solver().Position(particles[particles.size() / 2]).XYZ());
         return {s.x, s.y};
     }
+
+    /// Pixels of the last picture in a box of `half` pixels about `centre` that `match`.
+    int CountIn(pr::Vector2 centre, pr::Vector2 half, const std::function<bool(const Color&)>& match) const {
+        int count = 0;
+        for (int y = std::max(0, static_cast<int>(centre.y - half.y));
+             y < std::min(kHeight, static_cast<int>(centre.y + half.y)); ++y)
+            for (int x = std::max(0, static_cast<int>(centre.x - half.x));
+                 x < std::min(kWidth, static_cast<int>(centre.x + half.x)); ++x)
+                if (match(shot->GetPixelFromBottom(x, y))) ++count;
+        return count;
+    }
+    /// Light steel: bright and nearly grey.
+    static bool IsSteel(const Color& c) { return Brightness(c) > 2.3f && Saturation(c) < 0.15f; }
 
     BoostersManager* boosters = nullptr;
 };
@@ -80,23 +95,41 @@ TEST_F(BoardMoments, LeavingPinKeepsItsShapeAsItFliesIntoTheOther) {
     EXPECT_GT(span(), 0.85f * resting);
 }
 
-TEST_F(BoardMoments, ScissorsOfACut) {
+TEST_F(BoardMoments, ScissorsFlyToTheRopeAndShutOnIt) {
     Open("level_002.json");
     WithBoosters();
     boosters->ActivateBooster("cut_rope");
-    boosters->ProcessTouch(RopeMiddleOnScreen(0), true);
+    pr::Vector2 target = RopeMiddleOnScreen(0);
+    boosters->ProcessTouch(target, true);
     RunFor(0.7);
     Save("moment-scissors-flying");
-    RunFor(0.5);
+    auto* scissors = level.Root->GetComponentInChildren<Scissors>();
+    ASSERT_NE(scissors, nullptr);
+    pr::Vector3 at = View().WorldToScreenPoint(scissors->GetTransform().Position());
+    EXPECT_GT(CountIn({at.x, at.y}, {80, 80}, IsSteel), 60) << "no blades by the flying scissors";
+    RunFor(Scissors::FlyTime - 0.7 + 0.1);
     Save("moment-scissors-cut");
+    // Arrived on the rope's middle, where the cut is.
+    EXPECT_GT(CountIn(target, {60, 60}, IsSteel), 60) << "no blades at the cut";
+    // Gone with their animation.
+    RunFor(1);
+    EXPECT_EQ(level.Root->GetComponentInChildren<Scissors>(), nullptr);
 }
 
-TEST_F(BoardMoments, FanMidShuffle) {
+TEST_F(BoardMoments, FanBlowsFromTheBottomWhileTheGridTurns) {
     Open("level_002.json");
     WithBoosters();
+    const Color blade = Color::FromBytes(120, 200, 255);
+    auto isBlade = [&blade](const Color& c) { return HueDistance(c, blade) < 12 && Saturation(c) > 0.3f; };
+    pr::Vector2 lowQuarter{kWidth / 2.0f, kHeight / 8.0f}, lowHalfSize{kWidth / 2.0f, kHeight / 8.0f};
+    Frame();
+    EXPECT_EQ(CountIn(lowQuarter, lowHalfSize, isBlade), 0);
     boosters->ActivateBooster("shuffle");
     RunFor(0.7);
     Save("moment-fan");
+    EXPECT_GT(CountIn(lowQuarter, lowHalfSize, isBlade), 2000) << "no fan at the bottom of the view";
+    RunFor(1.2);
+    EXPECT_EQ(CountIn(lowQuarter, lowHalfSize, isBlade), 0) << "the fan stayed after its animation";
 }
 
 } // namespace
