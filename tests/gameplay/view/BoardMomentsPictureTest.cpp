@@ -3,6 +3,8 @@
 #include "gameplay/boosters/Scissors.h"
 #include "gameplay/level/SimpleTimer.h"
 #include "gameplay/pins/PinDotweenAnimationsComponent.h"
+#include "gameplay/view/RopePath.h"
+#include "tests/gameplay/view/CurveChecks.h"
 #include "tests/gameplay/view/LevelPictureFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace view_tests {
 namespace {
@@ -93,6 +96,26 @@ TEST_F(BoardMoments, LeavingPinKeepsItsShapeAsItFliesIntoTheOther) {
     RunFor(0.5 * pulled.GetGameObject().GetComponent<PinDotweenAnimationsComponent>()->CollapseMoveTime());
     Save("moment-collapse");
     EXPECT_GT(span(), 0.85f * resting);
+}
+
+TEST_F(BoardMoments, LeavingRopeIsDrawnWithoutCoilsWhileItIsReeledIn) {
+    Open("level_002.json");
+    pr::Ref<pr::RopeActorComponent> leaving(Element(0, 0));
+    float radius = leaving->Desc().radius;
+    Field().Ropes()[0]->RemoveRopeFromGameField(nullptr);
+    RopePath path;
+    std::vector<pr::Vector3> particles;
+    int frames = 0;
+    for (; leaving && frames < 60; ++frames) {
+        particles.clear();
+        for (int i : leaving->SolverIndices())
+            particles.push_back(level.Solver->Solver().Position(i).XYZ());
+        const std::vector<pr::Vector3>& curve = path.Build(particles, radius);
+        EXPECT_FALSE(CrossesItself(curve)) << "frame " << frames;
+        EXPECT_LT(SharpestTurn(curve), 60) << "frame " << frames;
+        RunFrames(1);
+    }
+    EXPECT_GT(frames, 5) << "the collapse was not seen";
 }
 
 TEST_F(BoardMoments, ScissorsFlyToTheRopeAndShutOnIt) {
