@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,10 +73,30 @@ TEST_F(BoardMoments, ThreeLevelsAsStored) {
     }
 }
 
-TEST_F(BoardMoments, RopesCrossing) {
+TEST_F(BoardMoments, RopeLyingOverAnotherIsDrawnOverIt) {
     Open("level_005.json", true);
     Frame();
     Save("moment-crossing");
+    // Where the two ropes come nearest seen from above, and which of them lies higher there.
+    std::span<const int> a = Element(0, 0).SolverIndices(), b = Element(1, 0).SolverIndices();
+    const pr::IRopeSolver& solver = level.Solver->Solver();
+    float nearest = 1e9f;
+    pr::Vector3 pa, pb;
+    for (int i : a)
+        for (int j : b) {
+            pr::Vector3 p = solver.Position(i).XYZ(), q = solver.Position(j).XYZ();
+            float d = std::hypot(p.x - q.x, p.z - q.z);
+            if (d < nearest) nearest = d, pa = p, pb = q;
+        }
+    ASSERT_LT(nearest, 0.05f) << "the ropes of this level cross";
+    size_t top = pa.y > pb.y ? 0 : 1;
+    pr::Vector3 crossing = top == 0 ? pa : pb;
+    // Close up: the camera a unit and a half above the crossing.
+    level.Camera->CameraObject()->GetTransform().SetPosition(crossing + pr::Vector3(0, 1.5f, 0));
+    Frame();
+    Save("moment-crossing-close");
+    Color seen = At(crossing);
+    EXPECT_LT(HueDistance(seen, RopeColor(top)), 15) << seen << " at the crossing, top rope " << top;
 }
 
 TEST_F(BoardMoments, LeavingPinKeepsItsShapeAsItFliesIntoTheOther) {
