@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/view/RopePath.h"
 #include "platform/math/Color.h"
 #include "platform/render/ShadeStyle.h"
 #include "platform/world/RopeRendererComponent.h"
@@ -8,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-/// The board's rope: a smooth shaded ribbon along the rope's particles in its material's colour,
+/// The board's rope: a smooth shaded ribbon along the rope's particles (the curve RopePath makes
+/// of them, so a crossing rises gently and a rope reeled in fast shows no coils) in its material's colour,
 /// with a dark outline and a soft shadow on the board. The material's float "_RopeLimitFactor"
 /// (0 to 1) tints it towards "_LimitColor" as the rope nears its stretch limit; the keyword
 /// "_BOUNCE_OUTLINE" makes the outline pulse bright and wide. The material is the colour scheme's
@@ -20,11 +22,15 @@ public:
     static constexpr std::string_view BounceOutlineKeyword = "_BOUNCE_OUTLINE";
     /// The tint when the material names none.
     static constexpr pr::Color DefaultLimitColor = pr::Color(1.0f, 0.16f, 0.12f);
+    /// How far each side of a cut is drawn back from it, in rope radii.
+    static constexpr float CutGapInRadii = 1.5f;
     /// Seconds of one outline pulse.
     static constexpr float OutlinePulsePeriod = 0.8f;
 
     explicit RopeRenderer(std::shared_ptr<pr::Material> material = nullptr)
         : pr::RopeRendererComponent(std::move(material)) {}
+
+    void Render(pr::RenderContext& context) override;
 
 protected:
     pr::ShadeStyle StyleOf(float pixelsPerUnit) const override;
@@ -34,4 +40,10 @@ protected:
 private:
     /// 0 to 1 through the outline pulse while the keyword is on, else 0.
     float OutlinePulse() const;
+
+    /// Draws the particles in `_piece`, drawn back from a cut at either end.
+    void DrawPiece(pr::RenderContext& context, bool cutAtStart, bool cutAtEnd);
+
+    RopePath _path;
+    std::vector<pr::Vector3> _piece;
 };

@@ -38,12 +38,6 @@ RenderSystem::RenderSystem(Engine& engine, IRenderer& renderer) : _engine(&engin
 }
 
 RenderSystem::~RenderSystem() {
-    if (_engine) {
-        FrameHooks& hooks = _engine->Hooks();
-        hooks.Remove(_worldHook);
-        hooks.Remove(_presentHook);
-        hooks.Remove(_shutdownHook);
-    }
     if (g_current == this) g_current = nullptr;
 }
 
@@ -92,6 +86,7 @@ void RenderSystem::CollectObject(GameObject& object) {
 }
 
 void RenderSystem::DrawWorld() {
+    if (_shouldDraw && !_shouldDraw()) return;
     Collect();
     _stats = FrameStats{static_cast<int>(_cameras.size()), 0, 0};
     bool firstClears = !_cameras.empty() && _cameras.front()->ClearsBackground();

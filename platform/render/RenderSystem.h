@@ -7,6 +7,7 @@
 #include "platform/render/IRenderer.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldPainter.h"
+#include "platform/signal/ScopedConnection.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,13 @@ public:
     const Color& BackgroundColor() const { return _background; }
     void SetBackgroundColor(const Color& color) { _background = color; }
 
+    /// Draws only the frames for which `shouldDraw` answers true (none: every frame), so a run
+    /// that nobody looks at spends nothing on pictures; a frame not drawn is not shown and calls
+    /// no frame-drawn listener.
+    void SetFrameFilter(std::function<bool()> shouldDraw) { _shouldDraw = std::move(shouldDraw); }
+    /// Whether the frame under way is being drawn (from `DrawWorld` until `Present`).
+    bool IsDrawingFrame() const { return _frameOpen; }
+
     /// Opens the frame and draws the world through every camera.
     void DrawWorld();
     /// Hands the finished picture to the frame-drawn listeners, then shows it.
@@ -80,9 +88,9 @@ private:
 
     Engine* _engine;
     IRenderer& _renderer;
-    FrameHooks::Id _worldHook = 0;
-    FrameHooks::Id _presentHook = 0;
-    FrameHooks::Id _shutdownHook = 0;
+    ScopedConnection _worldHook;
+    ScopedConnection _presentHook;
+    ScopedConnection _shutdownHook;
     Color _background = Color::Black();
     std::vector<CameraComponent*> _cameras;
     std::vector<RendererComponent*> _renderers;
@@ -96,6 +104,7 @@ private:
     std::set<uint64_t> _failedRenderers;
     FrameStats _stats;
     bool _frameOpen = false;
+    std::function<bool()> _shouldDraw;
 };
 
 } // namespace pr

@@ -35,7 +35,39 @@ void UIRenderer::AttachTo(UISystem& ui) {
 }
 
 void UIRenderer::DrawUI(const UIDrawList& drawList) {
-    for (const UIDrawCommand& command : drawList.Commands()) {
+    const auto& commands = drawList.Commands();
+    for (size_t first = 0; first < commands.size();) {
+        size_t last = first + 1;
+        while (last < commands.size() && commands[last].canvas == commands[first].canvas)
+            ++last;
+        DrawCanvas(drawList, first, last);
+        first = last;
+    }
+    if (_ui) _ui->SetScreenSize(_renderer.Size());
+}
+
+void UIRenderer::DrawCanvas(const UIDrawList& drawList, size_t first, size_t last) {
+    const uint32_t canvas = drawList.Commands()[first].canvas;
+    while (_plans.size() <= canvas)
+        _plans.emplace_back(static_cast<uint32_t>(_plans.size()));
+    _dropped.clear();
+    const auto& runs = _plans[canvas].Plan(drawList, first, last, _dropped);
+    for (int picture : _dropped)
+        _renderer.DropPicture(picture);
+    for (const CanvasPicturePlan::Run& run : runs) {
+        // A picture the renderer no longer has (a texture changed) is drawn again.
+        if (run.action == CanvasPicturePlan::Action::Reuse && _renderer.DrawPicture(run.picture)) continue;
+        const bool recording =
+            run.action != CanvasPicturePlan::Action::Draw && _renderer.BeginPicture(run.picture);
+        DrawCommands(drawList, run.first, run.last);
+        if (recording) _renderer.EndPicture();
+    }
+}
+
+void UIRenderer::DrawCommands(const UIDrawList& drawList, size_t first, size_t last) {
+    const auto& commands = drawList.Commands();
+    for (size_t i = first; i < last; ++i) {
+        const UIDrawCommand& command = commands[i];
         _renderer.SetClipRect(command.clip);
         if (command.kind == UIDrawCommand::Kind::Mesh)
             DrawMesh(drawList, command);
@@ -43,7 +75,6 @@ void UIRenderer::DrawUI(const UIDrawList& drawList) {
             DrawText(command);
     }
     _renderer.SetClipRect(std::nullopt);
-    if (_ui) _ui->SetScreenSize(_renderer.Size());
 }
 
 void UIRenderer::DrawMesh(const UIDrawList& drawList, const UIDrawCommand& command) {

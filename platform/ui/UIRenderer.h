@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/CanvasPicturePlan.h"
 #include "platform/ui/TextTypes.h"
 #include "platform/ui/UISystem.h"
 
@@ -14,7 +15,10 @@ class IRenderer;
 
 /// Draws the interface's draw list with a renderer and measures texts with its fonts. Each
 /// triangle goes out as three around its centre, which interpolates exactly the same and keeps the
-/// software renderer from taking two triangles for a whole-pixel rectangle.
+/// software renderer from taking two triangles for a whole-pixel rectangle. Where the renderer
+/// keeps pictures, the runs of a canvas's commands that draw the same as in the frame before are
+/// drawn once more into a kept picture each, and from then on laid over the frame from it until
+/// they change (`CanvasPicturePlan`).
 class UIRenderer : public IUIDrawTarget, public ITextMeasurer {
 public:
     explicit UIRenderer(IRenderer& renderer) : _renderer(renderer) {}
@@ -27,6 +31,9 @@ public:
     void AttachTo(UISystem& ui);
 
 private:
+    /// Draws commands [first, last), all of one canvas.
+    void DrawCanvas(const UIDrawList& drawList, size_t first, size_t last);
+    void DrawCommands(const UIDrawList& drawList, size_t first, size_t last);
     void DrawMesh(const UIDrawList& drawList, const UIDrawCommand& command);
     void DrawText(const UIDrawCommand& command);
     TextureId TextureOf(std::string_view name);
@@ -36,6 +43,9 @@ private:
     std::vector<int> _indices;
     std::set<std::string, std::less<>> _missingTextures;
     UISystem* _ui = nullptr;
+    /// By canvas in drawing order.
+    std::vector<CanvasPicturePlan> _plans;
+    std::vector<int> _dropped;
 };
 
 } // namespace pr

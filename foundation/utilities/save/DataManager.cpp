@@ -56,7 +56,7 @@ void DataManager::LoadRecord(ISaveModel& model) {
     if (isRepaired) KeepDamagedCopy(key, text);
 
     if (_isVersionValidationOn) {
-        auto checked = _validator.CheckVersionAndGetConvertedJson(data.Version(), text);
+        auto checked = _validator.CheckVersionAndGetConvertedJson(data.Version(), text, key);
         if (checked.IsConverted) {
             if (auto converted = SaveDataJson::ParseObject(checked.Json)) {
                 SaveDataJson::Populate(data, *converted, _toLocalTime);

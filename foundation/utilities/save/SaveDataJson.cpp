@@ -1,5 +1,7 @@
 #include "foundation/utilities/save/SaveDataJson.h"
 
+#include "platform/json/JsonInput.h"
+
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -158,9 +160,9 @@ std::vector<std::string> SaveDataJson::Populate(SaveDataVersioned& data, const J
 }
 
 std::optional<Json> SaveDataJson::ParseObject(std::string_view text) {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
+    auto parsed = pr::JsonInput::Parse<Json>(text);
+    if (!parsed || !parsed.Value->is_object()) return std::nullopt;
+    return std::move(parsed.Value);
 }
 
 std::optional<std::string> SaveDataJson::ReadText(const Json& object, std::string_view name) {
