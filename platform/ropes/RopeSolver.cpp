@@ -48,7 +48,7 @@ RopeSolver::RopeSolver(PhysicsWorld& world) : _world(world) {}
 void RopeSolver::Step(float dt) {
     if (!_initialisedRaised) {
         _initialisedRaised = true;
-        _initialised.Raise(*this);
+        _initialised.Emit(*this);
     }
     _stats = {};
     if (!(dt > 0) || !std::isfinite(dt)) {
@@ -87,10 +87,10 @@ void RopeSolver::Step(float dt) {
 void RopeSolver::RaiseReports(float dt) {
     _stats.particleContacts = static_cast<int>(_particleContactList.size());
     _stats.colliderContacts = static_cast<int>(_colliderContactList.size());
-    _particleContacts.Raise(*this, std::span<const SolverContact>(_particleContactList));
-    _colliderContacts.Raise(*this, std::span<const SolverContact>(_colliderContactList));
-    _queryResults.Raise(*this, std::span<const QueryResult>(_queryAnswers));
-    _stepEnded.Raise(*this, dt);
+    _particleContacts.Emit(*this, std::span<const SolverContact>(_particleContactList));
+    _colliderContacts.Emit(*this, std::span<const SolverContact>(_colliderContactList));
+    _queryResults.Emit(*this, std::span<const QueryResult>(_queryAnswers));
+    _stepEnded.Emit(*this, dt);
 }
 
 void RopeSolver::UpdateColliders() {
@@ -687,7 +687,7 @@ void RopeSolver::TearOverstretched() {
         if (worst >= 0) tears.push_back({HandleOfSlot(static_cast<int>(slot)), worst});
     });
     for (const Tear& t : tears) {
-        if (TearElement(t.rope, t.element)) _elementTorn.Raise(*this, t.rope, t.element);
+        if (TearElement(t.rope, t.element)) _elementTorn.Emit(*this, t.rope, t.element);
     }
 }
 
