@@ -33,7 +33,12 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-play() { "$game" --config-dir "$config" --data-dir "$work/data" --level 1 "$@"; }
+# The board is what this test plays: the SDK's privacy window and consent form are answered for it.
+printf '{"consent": {"answer": "accept"}}\n' >"$work/scenario.json"
+play() {
+  "$game" --accept-privacy --scenario "$work/scenario.json" --config-dir "$config" --data-dir "$work/data" \
+    --level 1 "$@"
+}
 
 # The board as it stands before anyone touches it.
 play --frames 90 --screenshot "$artifacts/window-before.png" >"$work/before.log" 2>&1 ||

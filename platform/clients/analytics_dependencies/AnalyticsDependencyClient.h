@@ -19,7 +19,7 @@ enum class DependencyStatus {
 std::string_view DependencyStatusName(DependencyStatus status);
 
 /// Stand-in for the first analytics provider's "check and fix dependencies": Available after a
-/// short delay. Scenario section "analyticsDependencies": "check" (an outcome; a failure answers
+/// short delay. Scenario section "analytics_dependencies": "check" (an outcome; a failure answers
 /// UnavailableOther, "never" never answers).
 class AnalyticsDependencyClient {
 public:

@@ -68,7 +68,7 @@ void RemoteConfigClient::RunOnWorker(double delaySeconds, std::function<void()> 
 
 void RemoteConfigClient::SetDefaultsAsync(std::map<std::string, std::string> defaults,
                                           std::function<void(bool)> onDone) {
-    _journal->Write("setDefaults", {{"keys", defaults.size()}});
+    _journal->Write("setDefaults", {{"count", defaults.size()}});
     const Outcome outcome = _hub.GetScenario().OutcomeOf(kName, "setDefaults");
     if (!outcome.Answers()) return;
     RunOnWorker(outcome.delaySeconds, [this, outcome, defaults = std::move(defaults), onDone]() mutable {

@@ -13,7 +13,7 @@ class ClientHub;
 class Journal;
 
 /// Stand-in for the in-app web view: an in-game panel that shows the page's address with a close
-/// button (headless: the view closes by itself after a while). Scenario section "webView": "load"
+/// button (headless: the view closes by itself after a while). Scenario section "web_view": "load"
 /// (an outcome; a failure reports a load error and the view stays), "closeAfterSeconds" (headless).
 class WebViewClient {
 public:

@@ -32,10 +32,9 @@ AdMobConsentManager::AdMobConsentManager()
     : _client(SdkEnvironment::Clients() ? &SdkEnvironment::Clients()->Consent() : nullptr),
       _self(std::make_shared<AdMobConsentManager*>(this)) {}
 
-AdMobConsentManager::~AdMobConsentManager() {
-    *_self = nullptr;
-    if (_modulesInitializer && _moduleToken) _modulesInitializer->OnModuleInitialized().Remove(_moduleToken);
-}
+// The modules initializer lives in the same container and may already be gone: the handler it
+// holds reads the manager through `_self` instead of being removed here.
+AdMobConsentManager::~AdMobConsentManager() { *_self = nullptr; }
 
 void AdMobConsentManager::Info(const std::string& text) const { Quendel::Logger().LogInfo(text); }
 

@@ -55,6 +55,8 @@ public:
 
     /// True while the window or the consent form waits for the player.
     bool IsWaitingForPlayer() const;
+    /// True while the privacy window is on screen.
+    bool IsWindowOpen() const { return _isWindowOpen; }
 
 private:
     pr::Task<void> ShowGdpr();
