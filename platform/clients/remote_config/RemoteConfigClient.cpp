@@ -56,14 +56,16 @@ std::string_view FetchFailureReasonName(FetchFailureReason reason) {
 
 RemoteConfigClient::RemoteConfigClient(ClientHub& hub) : _hub(hub), _journal(hub.MakeJournal(kName)) {}
 
-RemoteConfigClient::~RemoteConfigClient() {
-    for (std::thread& worker : _workers)
-        if (worker.joinable()) worker.join();
-}
+RemoteConfigClient::~RemoteConfigClient() = default;
 
 void RemoteConfigClient::RunOnWorker(double delaySeconds, std::function<void()> work) {
-    // The delay is kept on the engine's clock; the work itself runs on a thread of its own.
-    _hub.Answer(delaySeconds, [this, work = std::move(work)] { _workers.emplace_back(work); });
+    // The delay is kept on the engine's clock and the work runs on a thread of its own, whose answer
+    // crosses to the main thread. The frame waits for the thread: on the manual clock of headless runs
+    // frames take no time, and the answer must still come in the frame after the delay.
+    _hub.Answer(delaySeconds, [work = std::move(work)] {
+        std::thread worker(work);
+        worker.join();
+    });
 }
 
 void RemoteConfigClient::SetDefaultsAsync(std::map<std::string, std::string> defaults,

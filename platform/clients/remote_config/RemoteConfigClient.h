@@ -69,7 +69,6 @@ private:
     std::map<std::string, std::string> _fetched;
     std::map<std::string, std::string> _active;
     FetchInfo _info;
-    std::vector<std::thread> _workers;
 };
 
 } // namespace pr::clients
