@@ -84,15 +84,19 @@ int RunEngine(Engine& engine, const IClock& clock, const CommandLineOptions& opt
     }
     std::optional<int64_t> framesLeft = options.frames;
     if (framesLeft) framesLeft = *framesLeft - started.frames;
+    // A run whose frames all went to the SDK's start ends there, without the game.
+    const bool gameStarts = !framesLeft || *framesLeft > 0;
     engine.Scenes().RegisterScene(kGameScene, [](Scene&) {});
-    if (engine.Scenes().LoadSceneAdditive(kGameScene).Failed()) return kFailure;
-    engine.Scenes().SetActiveScene(kGameScene);
-    if (std::optional<int> refused = game.Start(wiring)) {
+    if (gameStarts) {
+        if (engine.Scenes().LoadSceneAdditive(kGameScene).Failed()) return kFailure;
+        engine.Scenes().SetActiveScene(kGameScene);
+    }
+    if (std::optional<int> refused = gameStarts ? game.Start(wiring) : std::nullopt) {
         engine.Shutdown();
         return *refused;
     }
     Log::Info(options.headless ? "pinropes running headless" : "pinropes running");
-    int64_t frames = started.frames + engine.Run(framesLeft);
+    int64_t frames = started.frames + (gameStarts ? engine.Run(framesLeft) : 0);
     const bool screenshotOk = !screenshot || screenshot->Written();
     if (screenshot && !screenshot->Written() && !screenshot->Failed())
         Log::Error("No frame was drawn, so no screenshot was written to " + options.screenshot->string());

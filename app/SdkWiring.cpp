@@ -69,6 +69,7 @@ SdkWiring::Started SdkWiring::Start(const Options& options, std::optional<int64_
 
     Started started;
     double machineSeconds = 0;
+    bool explained = false;
     while (!quendel::Quendel::IsInitialized() && !_engine.IsQuitRequested()) {
         if (maxFrames && started.frames >= *maxFrames) return started;
         const double before = pr::Time::RealtimeSinceStartup();
@@ -76,10 +77,13 @@ SdkWiring::Started SdkWiring::Start(const Options& options, std::optional<int64_
         ++started.frames;
         quendel::PrivacyPolicyService* privacy = PrivacyService();
         const bool playerTime = privacy && privacy->IsWaitingForPlayer();
-        if (privacy && privacy->IsWindowOpen() && !options.interactive && !acceptedByRun) {
+        if (privacy && privacy->IsWindowOpen() && !options.interactive && !acceptedByRun && !explained) {
             std::cerr << "pinropes: the privacy window waits for the player, and this run has no window to "
                          "answer it; pass --accept-privacy (or the scenario key privacy.accept)\n";
-            return {started.frames, StartFailureExitCode};
+            // A run of a set length still shows the window to its end (pictures of it); one without
+            // an end would wait for ever.
+            if (!maxFrames) return {started.frames, StartFailureExitCode};
+            explained = true;
         }
         if (!playerTime) machineSeconds += pr::Time::RealtimeSinceStartup() - before;
         if (machineSeconds >= StartBoundSeconds) {

@@ -101,7 +101,8 @@ void ConsentPlatformClient::ShowPrivacyOptionsForm(ErrorCallback onClosed) {
     _onFormClosed = std::move(onClosed);
     const std::string answer = _hub.GetScenario().Text(kName, "answer");
     if (answer == "never") return;
-    if (answer.empty() && _hub.IsInteractive()) {
+    // "panel" shows the form and waits for a click even headless (pictures and click tests).
+    if ((answer.empty() && _hub.IsInteractive()) || answer == "panel") {
         _panel = Ref<GameObject>(ConsentFormPanel::Build([this](bool accepted) { AnswerForm(accepted); }));
         return;
     }

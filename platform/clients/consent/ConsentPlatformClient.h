@@ -27,7 +27,8 @@ struct ConsentForm {
 /// Stand-in for the consent platform's client. The status is Unknown until the first information
 /// update, then Required on a fresh store and Obtained once a form closed. A shown form is a small
 /// panel (accept all / reject all) in a window, or the scenario's answer ("answer": "accept",
-/// "reject", "never"; accept by default headless). Closing it writes the IAB consent values
+/// "reject", "never", or "panel" to show the panel even headless; accept by default headless). Closing it
+/// writes the IAB consent values
 /// ("IABTCF_TCString", "IABTCF_AddtlConsent", "IABTCF_gdprApplies") to the preference store.
 /// Scenario section "consent": "infoUpdate", "loadForm", "showForm" (outcomes), "status" (a status
 /// name to report after an update), "formAvailable" (true or false), "answer", "answerDelaySeconds".

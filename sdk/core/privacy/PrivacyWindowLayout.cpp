@@ -65,7 +65,7 @@ PrivacyWindowView& BuildView(const std::string& name, pr::Transform& parent, con
     parts.iconSource = pr::Ref<pr::UIImage>(pr::UIBuilder::AddImage(icon, kIconPlate, "circle"));
     pr::GameObject& header = pr::UIBuilder::CreateRect("Header", panel, {0, 1}, {1, 1}, {0.5f, 1},
                                                        {0, -36 - sizes.icon}, {-48, sizes.header});
-    parts.headerText = pr::Ref<pr::Text>(Label(header, 30, kInk, pr::TextAnchor::MiddleCenter));
+    parts.headerText = pr::Ref<pr::Text>(Label(header, 24, kInk, pr::TextAnchor::MiddleCenter));
     pr::GameObject& description = pr::UIBuilder::CreateRect(
         "Description", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (170 - 48 - sizes.icon - sizes.header) / 2},
         {-48, -(sizes.icon + sizes.header + 48 + 170)});
@@ -92,8 +92,8 @@ PrivacyWindowView& BuildView(const std::string& name, pr::Transform& parent, con
     return layout.AddComponent<PrivacyWindowView>(std::move(parts));
 }
 
-constexpr LayoutSizes kPortrait{0.92f, 0.86f, 520, 880, 96, 80, 19};
-constexpr LayoutSizes kLandscape{0.8f, 0.94f, 900, 0, 64, 50, 17};
+constexpr LayoutSizes kPortrait{0.92f, 0.86f, 520, 880, 96, 90, 19};
+constexpr LayoutSizes kLandscape{0.8f, 0.94f, 900, 0, 64, 70, 17};
 
 /// The window's canvas and safe area; the layouts go under the returned safe area.
 pr::Transform& BuildFrame(pr::GameObject& root, pr::Ref<pr::RectTransform>& safeArea) {
