@@ -84,19 +84,18 @@ int RunEngine(Engine& engine, const IClock& clock, const CommandLineOptions& opt
     }
     std::optional<int64_t> framesLeft = options.frames;
     if (framesLeft) framesLeft = *framesLeft - started.frames;
-    // A run whose frames all went to the SDK's start ends there, without the game.
-    const bool gameStarts = !framesLeft || *framesLeft > 0;
+    // A run whose frames all went to the SDK's start still builds the game (so a bad level set is
+    // refused as always) but runs none of its frames.
     engine.Scenes().RegisterScene(kGameScene, [](Scene&) {});
-    if (gameStarts) {
-        if (engine.Scenes().LoadSceneAdditive(kGameScene).Failed()) return kFailure;
-        engine.Scenes().SetActiveScene(kGameScene);
-    }
-    if (std::optional<int> refused = gameStarts ? game.Start(wiring) : std::nullopt) {
+    if (engine.Scenes().LoadSceneAdditive(kGameScene).Failed()) return kFailure;
+    engine.Scenes().SetActiveScene(kGameScene);
+    if (std::optional<int> refused = game.Start(wiring)) {
         engine.Shutdown();
         return *refused;
     }
     Log::Info(options.headless ? "pinropes running headless" : "pinropes running");
-    int64_t frames = started.frames + (gameStarts ? engine.Run(framesLeft) : 0);
+    const bool framesRemain = !framesLeft || *framesLeft > 0;
+    int64_t frames = started.frames + (framesRemain ? engine.Run(framesLeft) : 0);
     const bool screenshotOk = !screenshot || screenshot->Written();
     if (screenshot && !screenshot->Written() && !screenshot->Failed())
         Log::Error("No frame was drawn, so no screenshot was written to " + options.screenshot->string());
