@@ -40,8 +40,10 @@ Timing MakeTiming(const CommandLineOptions& options) {
     return {std::move(clock), std::move(pacer)};
 }
 
-/// Exit codes besides 0 (and 2 for a bad command line, see main).
+/// Exit codes besides 0.
 constexpr int kFailure = 1;
+/// As main answers a command line it cannot read: the options name folders that are not there.
+constexpr int kBadCommandLine = 2;
 /// The program's one scene; the game wiring fills it.
 constexpr const char* kGameScene = "Game";
 
@@ -52,6 +54,7 @@ GameWiring::Options WiringOptions(const CommandLineOptions& options) {
     wiring.startLevel = options.level;
     wiring.levelSet = options.levelSet;
     wiring.autoplay = options.autoplay;
+    wiring.showsMessages = !options.headless;
     return wiring;
 }
 
@@ -73,6 +76,9 @@ int RunEngine(Engine& engine, const IClock& clock, const CommandLineOptions& opt
     std::optional<ScreenshotWriter> screenshot;
     if (options.screenshot)
         screenshot.emplace(engine, display->Render(), *options.screenshot, options.frames);
+    // Headless, only the screenshot's frame is looked at; without one, no frame is.
+    if (options.headless)
+        display->Render().SetFrameFilter([&screenshot] { return screenshot && screenshot->IsDue(); });
     GameWiring game(engine, *display, clock);
     const GameWiring::Options wiring = WiringOptions(options);
     // The SDK starts first and the game scene after it; its frames count towards --frames.
@@ -111,6 +117,10 @@ int RunEngine(Engine& engine, const IClock& clock, const CommandLineOptions& opt
 } // namespace
 
 int Application::Run(const CommandLineOptions& options) {
+    if (const std::string pathError = CommandLine::CheckPaths(options); !pathError.empty()) {
+        std::cerr << "pinropes: " << pathError << "\n";
+        return kBadCommandLine;
+    }
     Timing timing = MakeTiming(options);
     QuitSignals::Install();
     int exitCode = kFailure;

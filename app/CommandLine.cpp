@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "gameplay/loader/LevelNumbers.h"
+
 #include <charconv>
 #include <fmt/format.h>
 #include <functional>
@@ -37,7 +39,9 @@ std::optional<int> ParseCount(std::string_view text) {
 
 std::string ParseLevel(CommandLineOptions& options, std::string_view text) {
     options.level = ParseCount(text);
-    if (!options.level) return fmt::format("--level needs a level number, 1 or more, not \"{}\"", text);
+    if (!options.level || !LevelNumbers::Contains(*options.level))
+        return fmt::format("--level needs a level number from {} to {}, not \"{}\"", LevelNumbers::First,
+                           LevelNumbers::Last, text);
     return {};
 }
 
@@ -115,7 +119,49 @@ const OptionSpec* FindSpec(std::string_view name) {
     return nullptr;
 }
 
+/// The folder `path` goes into; a trailing separator names the folder itself.
+std::filesystem::path ParentOf(const std::filesystem::path& path) {
+    std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
+    if (!absolute.has_filename()) absolute = absolute.parent_path();
+    return absolute.parent_path();
+}
+
+std::string CheckConfigFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return fmt::format("--config-dir \"{}\" is not a folder", folder.string());
+    if (std::filesystem::is_empty(folder, error) || error)
+        return fmt::format("--config-dir \"{}\" holds no configuration (it is empty or cannot be read)",
+                           folder.string());
+    return {};
+}
+
+/// `path` may be created, but only inside a folder that exists.
+std::string CheckNewPath(std::string_view option, const std::filesystem::path& path, bool isFolder) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        if (isFolder && !std::filesystem::is_directory(path, error))
+            return fmt::format("{} \"{}\" is a file, not a folder", option, path.string());
+        if (!isFolder && std::filesystem::is_directory(path, error))
+            return fmt::format("{} \"{}\" is a folder, not a file", option, path.string());
+        return {};
+    }
+    const std::filesystem::path parent = ParentOf(path);
+    if (!std::filesystem::is_directory(parent, error))
+        return fmt::format("{} \"{}\": the folder \"{}\" it goes into does not exist", option, path.string(),
+                           parent.string());
+    return {};
+}
+
 } // namespace
+
+std::string CommandLine::CheckPaths(const CommandLineOptions& options) {
+    std::string error;
+    if (options.configDir) error = CheckConfigFolder(*options.configDir);
+    if (error.empty() && options.dataDir) error = CheckNewPath("--data-dir", *options.dataDir, true);
+    if (error.empty() && options.screenshot) error = CheckNewPath("--screenshot", *options.screenshot, false);
+    return error;
+}
 
 Result CommandLine::Parse(std::span<const std::string_view> arguments) {
     CommandLineOptions options;

@@ -46,6 +46,10 @@ public:
     /// The options, or a message that names the offending argument. `arguments` excludes the
     /// program name.
     static std::variant<CommandLineOptions, std::string> Parse(std::span<const std::string_view> arguments);
+    /// What is wrong with the folders the options name, or empty: the configuration folder must
+    /// exist and hold files; the data folder and the screenshot may be new, but the folder they go
+    /// into must exist, so a mistyped path is said instead of created.
+    static std::string CheckPaths(const CommandLineOptions& options);
     static std::string Usage(std::string_view program);
 };
 

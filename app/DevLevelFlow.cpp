@@ -2,6 +2,7 @@
 
 #include "foundation/messages/MessageExt.h"
 #include "gameplay/loader/LevelLoader.h"
+#include "gameplay/loader/LevelNumbers.h"
 #include "platform/log/Log.h"
 #include "platform/tasks/Flows.h"
 #include "platform/tasks/Waits.h"
@@ -57,8 +58,9 @@ std::string DevLevelFlow::CurrentLevelText() const {
 }
 
 void DevLevelFlow::Handle(MessageGameLevelWin) {
-    pr::Log::Info(fmt::format("{}: won; next level {}", CurrentLevelText(), _levelNumber + 1));
-    ++_levelNumber;
+    const int next = LevelNumbers::Next(_levelNumber);
+    pr::Log::Info(fmt::format("{}: won; next level {}", CurrentLevelText(), next));
+    _levelNumber = next;
     if (_settings.saveLevelNumber) _settings.saveLevelNumber(_levelNumber);
     _pending = Request::Load;
 }

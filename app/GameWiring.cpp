@@ -6,7 +6,11 @@
 #include "economy/app/EconomicsSaveRecords.h"
 #include "economy/progress/SaveDataProgressLevel.h"
 #include "foundation/ui/InterfaceLayout.h"
+#include "foundation/ui/UI.h"
+#include "foundation/ui/UIPopup.h"
 #include "foundation/ui/UIScreen.h"
+#include "foundation/ui/widgets/MessagePopupLayout.h"
+#include "foundation/ui/widgets/UIMessagePopup.h"
 #include "gameplay/autoplay/PlayableGameScene.h"
 #include "gameplay/autoplay/SolutionPlayer.h"
 #include "gameplay/boosters/BoosterId.h"
@@ -15,6 +19,7 @@
 #include "gameplay/hud/UIGameScreen.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/levels/ColorSchemesSettingsReader.h"
+#include "gameplay/loader/LevelNumbers.h"
 #include "gameplay/loader/LevelSetsFile.h"
 #include "gameplay/view/BoardMeshes.h"
 #include "meta/rewards/Confetti.h"
@@ -63,6 +68,9 @@ std::string KnownSetNames(const LevelSets& sets) {
     return names;
 }
 
+/// The id `BuildMessagePopup` gives its popup.
+constexpr const char* MessagePopupId = "MessagePopup";
+
 /// Levels from `startLevel` to the last of the set, every tutorial and main level once; at least one.
 int LevelsToTheEnd(const LevelsSettings& set, int startLevel) {
     const int last = static_cast<int>(set.TutorialLevels.size() + set.MainLevels.size());
@@ -79,10 +87,13 @@ GameWiring::~GameWiring() { _saves.UnLoad(); }
 pr::IPreferenceStore& GameWiring::OpenPreferences(const std::filesystem::path& dataFolder) {
     if (_preferences) return *_preferences;
     if (pr::UserDataFolder::EnsureExists(dataFolder)) {
-        _preferences =
+        auto store =
             std::make_unique<pr::SqlitePreferenceStore>(pr::SqlitePreferenceStore::FileIn(dataFolder));
+        _isProgressSaved = store->IsPersistent();
+        _preferences = std::move(store);
     } else {
         pr::Log::Warning("The progress is kept in memory for this run only");
+        _isProgressSaved = false;
         _preferences = std::make_unique<pr::MemoryPreferenceStore>();
     }
     return *_preferences;
@@ -97,7 +108,15 @@ void GameWiring::OpenSaves(const std::filesystem::path& dataFolder) {
 
 int GameWiring::SavedLevelNumber() const {
     SaveModelProgressLevel* progress = _saves.GetSaveModel<SaveModelProgressLevel>();
-    return progress ? std::max(1, progress->Data().LevelNumber.Value()) : 1;
+    const int stored = progress ? progress->Data().LevelNumber.Value() : LevelNumbers::First;
+    if (stored > LevelNumbers::Last) {
+        pr::Log::Error(
+            fmt::format("The saved level number {} is beyond the last level number {}; starting at "
+                        "level {}",
+                        stored, LevelNumbers::Last, LevelNumbers::First));
+        return LevelNumbers::First;
+    }
+    return std::max(LevelNumbers::First, stored);
 }
 
 void GameWiring::SaveLevelNumber(int levelNumber) {
@@ -123,7 +142,18 @@ void GameWiring::BuildInterface(const pr::Resources& resources, pr::Ref<DevLevel
     UIScreen& emptyScreen = empty.AddComponent<UIScreen>();
     emptyScreen.SetScreenName(LevelManager::EmptyScreenId);
     emptyScreen.SetContent(&empty);
-    InterfaceLayout::AddUIManager(root, UIGameScreen::ScreenId, {game.screen, &emptyScreen}, {});
+    UIPopup& message = BuildMessagePopup(*root.safeArea);
+    _ui =
+        &InterfaceLayout::AddUIManager(root, UIGameScreen::ScreenId, {game.screen, &emptyScreen}, {&message});
+}
+
+void GameWiring::TellWhenProgressIsNotSaved(bool showsMessages) {
+    if (_isProgressSaved) return;
+    pr::Log::Error("The progress of this run will not be saved");
+    if (!showsMessages || _ui == nullptr) return;
+    UI* ui = _ui;
+    const std::string text = _display.Interface().GetLocalization().Get(ProgressNotSavedTerm);
+    ui->OpenPopup(MessagePopupId, UIMessagePopup::UIContext{text, [ui] { ui->ClosePopup(MessagePopupId); }});
 }
 
 std::optional<int> GameWiring::Start(const Options& options) {
@@ -171,6 +201,7 @@ std::optional<int> GameWiring::Start(const Options& options) {
     flow.saveLevelNumber = [this](int levelNumber) { SaveLevelNumber(levelNumber); };
     auto& levelFlow = flowObject.AddComponent<DevLevelFlow>(std::move(flow));
     BuildInterface(resources, pr::Ref<DevLevelFlow>(levelFlow), startLevel);
+    TellWhenProgressIsNotSaved(options.showsMessages);
     pr::Log::Info(fmt::format("starting at level {}", startLevel));
 
     if (options.autoplay) {

@@ -18,6 +18,7 @@ class Resources;
 template <class T> class Ref;
 } // namespace pr
 class DevLevelFlow;
+class UI;
 
 /// The program's game: the player's saved data on the SQLite store in the data folder, the level
 /// sets and colour schemes from the configuration, the game scene on the display's pointer, the
@@ -32,7 +33,11 @@ public:
         std::optional<int> startLevel;
         std::optional<std::string> levelSet;
         std::optional<pr::AutoplayRequest> autoplay;
+        /// A window shows messages to the player (a headless run only logs them).
+        bool showsMessages = false;
     };
+    /// The term of the message shown once when the progress cannot be saved this run.
+    static constexpr const char* ProgressNotSavedTerm = "message_progress_not_saved";
     /// The exit code of a run whose named level set does not exist.
     static constexpr int UnknownLevelSetExitCode = 2;
 
@@ -57,11 +62,16 @@ private:
     /// The game screen (header, booster bar, overlays, tutorials) over the world, with the
     /// stand-in economy it talks to.
     void BuildInterface(const pr::Resources& resources, pr::Ref<DevLevelFlow> flow, int startLevel);
+    /// Once, through the message popup, when the store cannot keep this run's progress.
+    void TellWhenProgressIsNotSaved(bool showsMessages);
 
     pr::Engine& _engine;
     pr::AppDisplay& _display;
     pr::Calendar _calendar;
     std::unique_ptr<pr::IPreferenceStore> _preferences;
+    /// False when the store lives in memory for this run.
+    bool _isProgressSaved = true;
+    UI* _ui = nullptr;
     SaveLoadService _saves;
     std::unique_ptr<DevInLevelEconomy> _economy;
     std::optional<int> _autoplayExitCode;

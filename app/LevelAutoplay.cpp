@@ -3,6 +3,7 @@
 #include "app/DevLevelFlow.h"
 #include "foundation/messages/MessageExt.h"
 #include "gameplay/loader/LevelLoader.h"
+#include "gameplay/loader/LevelNumbers.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
 
@@ -55,7 +56,8 @@ void LevelAutoplay::Update() {
         return;
     }
     if (_isAwaitingLevel && pr::Time::GameTime() - _awaitingSince > LoadBoundSeconds) {
-        Report(_levelNumber + 1, fmt::format("not loaded within {:.0f} s (see the log)", LoadBoundSeconds));
+        Report(LevelNumbers::Next(_levelNumber),
+               fmt::format("not loaded within {:.0f} s (see the log)", LoadBoundSeconds));
         Done(1);
     }
 }

@@ -17,11 +17,14 @@ ScreenshotWriter::ScreenshotWriter(Engine& engine, RenderSystem& render, std::fi
 
 ScreenshotWriter::~ScreenshotWriter() { _render.RemoveFrameDrawnListener(_listener); }
 
-void ScreenshotWriter::OnFrameDrawn(IRenderer& renderer) {
-    if (_written || _failed) return;
+bool ScreenshotWriter::IsDue() const {
+    if (_written || _failed) return false;
     // A quit before the frame asked for still leaves the last picture.
-    bool due = (_frame && Time::FrameCount() >= *_frame) || _engine.IsQuitRequested();
-    if (!due) return;
+    return (_frame && Time::FrameCount() >= *_frame) || _engine.IsQuitRequested();
+}
+
+void ScreenshotWriter::OnFrameDrawn(IRenderer& renderer) {
+    if (!IsDue()) return;
     std::error_code ignored;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
     if (renderer.SavePng(_file)) {

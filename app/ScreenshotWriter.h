@@ -26,6 +26,8 @@ public:
     bool Written() const { return _written; }
     /// True once writing was tried and failed.
     bool Failed() const { return _failed; }
+    /// Whether the frame under way is the one to write (asked at drawing time).
+    bool IsDue() const;
 
 private:
     void OnFrameDrawn(IRenderer& renderer);

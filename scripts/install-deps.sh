@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libhowardhinnant-date-dev libicu-dev
-  libbox2d-dev tzdata xvfb xauth xdotool
+  libbox2d-dev tzdata xvfb xauth xdotool sqlite3
 )
 
 missing=()

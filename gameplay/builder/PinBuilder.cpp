@@ -7,6 +7,7 @@
 #include "gameplay/field/BoardLayers.h"
 #include "gameplay/levels/StandardPinColliders.h"
 #include "gameplay/pins/MoveComponent.h"
+#include "gameplay/pins/PinCollapseLook.h"
 #include "gameplay/pins/PinDotweenAnimationsComponent.h"
 #include "gameplay/pins/RopePin.h"
 #include "gameplay/pins/StaticPin.h"
@@ -107,6 +108,7 @@ pr::Ref<AbstractPin> PinBuilder::BuildMovable(const PinTemplate& pin, pr::GameOb
             PinDotweenAnimationsComponent::Settings{a.MoveUpDistance, a.MoveUpTime, a.MoveDownTime,
                                                     a.CollapseMoveTime, a.VerticalOffset, a.BounceUpScale,
                                                     a.BounceUpTime, a.BounceDownTime}));
+    object.AddComponent<PinCollapseLook>(parts.animations);
     parts.isLocked = pin.IsLocked;
     parts.raycastRadius = pin.RaycastRadius;
     parts.interactionBehaviour = pr::Ref<InteractionBehaviour>(object.AddComponent<InteractionBehaviour>(

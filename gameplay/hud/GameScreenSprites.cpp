@@ -6,22 +6,27 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace GameScreenSprites {
 namespace {
 
 using pr::Vector2;
-/// Signed distance in sprite units (the sprite spans -1..1 on both axes, +y up): below 0 inside.
-using Shape = std::function<float(Vector2)>;
+/// A shape is a function from a point in sprite units (the sprite spans -1..1 on both axes, +y
+/// up) to the signed distance to its edge: below 0 inside. Every shape here changes no faster
+/// than the distance itself, which lets a pixel far from the edge be taken whole.
+using Shape = float (*)(Vector2);
 
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-Vector2 Rotate(Vector2 p, float degrees) {
-    const float a = degrees * std::numbers::pi_v<float> / 180;
-    return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
-}
+/// A turn by a fixed angle, its sine and cosine worked out once.
+struct Turn {
+    float cos, sin;
+    explicit Turn(float degrees)
+        : cos(std::cos(degrees * std::numbers::pi_v<float> / 180)),
+          sin(std::sin(degrees * std::numbers::pi_v<float> / 180)) {}
+    Vector2 operator()(Vector2 p) const { return {p.x * cos - p.y * sin, p.x * sin + p.y * cos}; }
+};
 
 float Circle(Vector2 p, Vector2 c, float r) { return Length(p - c) - r; }
 
@@ -57,16 +62,19 @@ float ScissorsShape(Vector2 p) {
 }
 
 float FanShape(Vector2 p) {
+    static const std::array<Turn, 3> kBlades{Turn(0), Turn(-120), Turn(-240)};
     float d = Circle(p, {0, 0}, 0.18f);
-    for (float angle : {0.0f, 120.0f, 240.0f})
-        d = std::min(d, Ellipse(Rotate(p, -angle), {0, 0.5f}, {0.26f, 0.42f}));
+    for (const Turn& turn : kBlades)
+        d = std::min(d, Ellipse(turn(p), {0, 0.5f}, {0.26f, 0.42f}));
     return d;
 }
 
 float SnowflakeShape(Vector2 p) {
+    static const std::array<Turn, 6> kArms{Turn(0),    Turn(-60),  Turn(-120),
+                                           Turn(-180), Turn(-240), Turn(-300)};
     float d = Circle(p, {0, 0}, 0.16f);
-    for (float angle = 0; angle < 360; angle += 60) {
-        const Vector2 q = Rotate(p, -angle);
+    for (const Turn& turn : kArms) {
+        const Vector2 q = turn(p);
         d = Union({d, Capsule(q, {0, 0}, {0, 0.85f}, 0.08f), Capsule(q, {0, 0.5f}, {0.22f, 0.72f}, 0.06f),
                    Capsule(q, {0, 0.5f}, {-0.22f, 0.72f}, 0.06f)});
     }
@@ -111,20 +119,34 @@ float ArrowShape(Vector2 p) {
 
 float RingShape(Vector2 p) { return RingSdf(p, {0, 0}, 0.85f, 0.1f); }
 
-pr::Image Render(int size, const Shape& shape) {
-    pr::Image image(size, size);
+/// Coverage of one pixel by `shape`: four samples, each counting by how far inside it is.
+float Coverage(Shape shape, int x, int row, float pixel) {
     constexpr std::array<float, 2> kSamples{0.25f, 0.75f};
+    float coverage = 0;
+    for (float sy : kSamples)
+        for (float sx : kSamples) {
+            const Vector2 p{-1 + (static_cast<float>(x) + sx) * pixel,
+                            1 - (static_cast<float>(row) + sy) * pixel};
+            coverage += std::clamp(0.5f - shape(p) / pixel, 0.0f, 1.0f);
+        }
+    return coverage / 4;
+}
+
+pr::Image Render(int size, Shape shape) {
+    pr::Image image(size, size);
     const float pixel = 2.0f / static_cast<float>(size);
+    // Every sample lies within 0.36 pixels of the centre, and a sample counts partly only within
+    // half a pixel of the edge: a centre a whole pixel away from it is wholly in or out.
+    const float wholePixel = pixel;
     for (int row = 0; row < size; ++row)
         for (int x = 0; x < size; ++x) {
-            float coverage = 0;
-            for (float sy : kSamples)
-                for (float sx : kSamples) {
-                    const Vector2 p{-1 + (static_cast<float>(x) + sx) * pixel,
-                                    1 - (static_cast<float>(row) + sy) * pixel};
-                    coverage += std::clamp(0.5f - shape(p) / pixel, 0.0f, 1.0f);
-                }
-            image.SetPixel(x, row, pr::Color::White().WithAlpha(coverage / 4));
+            const Vector2 centre{-1 + (static_cast<float>(x) + 0.5f) * pixel,
+                                 1 - (static_cast<float>(row) + 0.5f) * pixel};
+            const float distance = shape(centre);
+            const float coverage = distance >= wholePixel    ? 0.0f
+                                   : distance <= -wholePixel ? 1.0f
+                                                             : Coverage(shape, x, row, pixel);
+            image.SetPixel(x, row, pr::Color::White().WithAlpha(coverage));
         }
     return image;
 }
@@ -144,8 +166,9 @@ pr::Image Make(std::string_view name, int size) {
 
 void RegisterAll(pr::IRenderer& renderer) {
     constexpr int kSize = 128;
+    // Made when a frame first shows them, not at start.
     for (std::string_view name : {Scissors, Fan, Snowflake, Lock, Finger, Arrow, Ring})
-        renderer.RegisterTexture(name, Make(name, kSize));
+        renderer.RegisterTextureSource(name, [name] { return Make(name, kSize); });
 }
 
 } // namespace GameScreenSprites

@@ -21,6 +21,6 @@ inline constexpr std::string_view Ring = "hud_ring";
 
 /// The sprite `name` at `size` pixels square; an empty image for an unknown name.
 pr::Image Make(std::string_view name, int size);
-/// Registers every sprite above on `renderer`.
+/// Makes every sprite above known to `renderer`, each drawn when first looked up.
 void RegisterAll(pr::IRenderer& renderer);
 } // namespace GameScreenSprites

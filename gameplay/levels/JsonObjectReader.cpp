@@ -1,11 +1,14 @@
 #include "gameplay/levels/JsonObjectReader.h"
 
+#include "platform/json/JsonInput.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 JsonObjectReader::JsonObjectReader(const Json& value, std::string path, DataErrorLog& errors)
     : _path(std::move(path)), _errors(errors) {
@@ -17,12 +20,9 @@ JsonObjectReader::JsonObjectReader(const Json& value, std::string path, DataErro
 }
 
 std::optional<JsonObjectReader::Json> JsonObjectReader::Parse(std::string_view text, DataErrorLog& errors) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        errors.RefuseText("", "unreadable", fmt::format("not valid JSON: {}", error.what()));
-        return std::nullopt;
-    }
+    auto parsed = pr::JsonInput::Parse<Json>(text);
+    if (!parsed) errors.RefuseText("", "unreadable", fmt::format("not valid JSON: {}", parsed.Error));
+    return std::move(parsed.Value);
 }
 
 std::string JsonObjectReader::MemberPath(std::string_view path, std::string_view key) {
@@ -57,13 +57,20 @@ float JsonObjectReader::Number(std::string_view key, NumberRange range, std::opt
         Refuse(key, member, "must be a number");
         return fallback.value_or(0.0f);
     }
+    // The game keeps the float, so the float is what is checked: 1e-320 becomes 0 and must not pass
+    // as "above 0". Doubles from halfway between the largest float and 2^128 on round to infinity.
+    constexpr double firstRoundedToInfinity = 0x1.ffffffp+127;
     const double value = member->get<double>();
-    if (!std::isfinite(static_cast<float>(value))) {
+    const float narrowed = std::fabs(value) < firstRoundedToInfinity ? static_cast<float>(value)
+                                                                     : std::numeric_limits<float>::infinity();
+    if (!std::isfinite(narrowed)) {
         Refuse(key, member, "must be a finite number");
-    } else if (!range.Contains(value)) {
+    } else if (!range.Contains(narrowed)) {
         Refuse(key, member, range.Describe());
+    } else {
+        return narrowed;
     }
-    return static_cast<float>(value);
+    return fallback.value_or(0.0f);
 }
 
 int JsonObjectReader::Integer(std::string_view key, NumberRange range, std::optional<int> fallback) {

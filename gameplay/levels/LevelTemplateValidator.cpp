@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <map>
 #include <set>
 
@@ -13,6 +15,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json CellValue(GridCoordinate cell) { return Json{{"column", cell.Column}, {"row", cell.Row}}; }
+
+Json VectorValue(const pr::Vector3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+
+bool IsWithinReach(const pr::Vector3& v) {
+    constexpr float reach = LevelTemplateValidator::BoardReach;
+    return std::fabs(v.x) <= reach && std::fabs(v.y) <= reach && std::fabs(v.z) <= reach;
+}
 
 /// Which rope a pin belongs to and how many of its elements it joins.
 struct PinUse {
@@ -27,6 +36,8 @@ public:
         : _level(level), _figures(figures), _errors(std::string(levelName)) {}
 
     std::vector<DataError> Run() {
+        // An unauthored camera frames the grid; a grid out of reach is refused once.
+        if (CheckGridReach()) CheckCameraReach();
         CheckSlots();
         CheckPins();
         if (_level.Ropes.empty()) Refuse("ropes", Json::array(), "a level needs a rope to clear");
@@ -42,6 +53,27 @@ public:
 private:
     void Refuse(const std::string& path, const Json& value, std::string problem) {
         _errors.Refuse(path, &value, std::move(problem));
+    }
+
+    bool CheckReach(const std::string& path, const pr::Vector3& place, std::string_view what) {
+        if (IsWithinReach(place)) return true;
+        Refuse(path, VectorValue(place),
+               fmt::format("{} lies beyond the board's reach of {} units from the origin", what,
+                           LevelTemplateValidator::BoardReach));
+        return false;
+    }
+
+    bool CheckGridReach() {
+        return CheckReach("grid.gridPivot", _level.Grid.GridPivot, "the grid's corner") &&
+               CheckReach("grid.cellSize", _level.Grid.Bounds().Max(), "the grid's far corner");
+    }
+
+    void CheckCameraReach() {
+        const pr::Bounds& box = _level.Camera.Bounds;
+        CheckReach("camera.bounds", box.Min(), "the framed box's near corner");
+        CheckReach("camera.bounds", box.Max(), "the framed box's far corner");
+        if (_level.Background)
+            CheckReach("background.position", _level.Background->Position, "the background");
     }
 
     bool CheckCell(const std::string& path, GridCoordinate cell) {
@@ -186,8 +218,19 @@ private:
         if (!end) Refuse(path + ".attachments", listed, "nothing ties the element to its end pin");
     }
 
+    void CheckParticleReach(const RopeSerializationData& state, const std::string& path) {
+        const auto check = [&](const std::vector<pr::Vector4>& list, std::string_view name,
+                               std::string_view what) {
+            for (size_t i = 0; i < list.size(); ++i)
+                CheckReach(fmt::format("{}.{}[{}]", path, name, i), {list[i].x, list[i].y, list[i].z}, what);
+        };
+        check(state.Positions, "Positions", "the particle");
+        check(state.Velocities, "Velocities", "a second's travel of the particle");
+    }
+
     void CheckSaveData(const RopeElementTemplate& element, const std::string& path) {
         if (!element.RopeSaveData) return;
+        CheckParticleReach(*element.RopeSaveData, path + ".ropeSaveData");
         const size_t positions = element.RopeSaveData->Positions.size();
         const size_t velocities = element.RopeSaveData->Velocities.size();
         const std::string at = path + ".ropeSaveData";

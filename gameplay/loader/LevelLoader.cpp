@@ -4,6 +4,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/levels/DataErrorLog.h"
 #include "gameplay/levels/LevelTemplateFile.h"
+#include "gameplay/loader/LevelNumbers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
 
@@ -58,6 +59,11 @@ pr::Task<bool> LevelLoader::WaitForTemplate(pr::AssetReference* reference) {
 }
 
 pr::Task<LevelManager*> LevelLoader::LoadLevel(int levelNumber) {
+    if (!LevelNumbers::Contains(levelNumber)) {
+        QDLog::LogErrorFormat("LevelLoader: {} is not a level number (from {} to {})", levelNumber,
+                              LevelNumbers::First, LevelNumbers::Last);
+        co_return nullptr;
+    }
     if (levelNumber == _levelNumber && _levelNumber > 0) co_return Restart();
     pr::AssetReference* reference = GetLevelTemplate(levelNumber - 1);
     if (!reference) {
@@ -71,7 +77,7 @@ pr::Task<LevelManager*> LevelLoader::LoadLevel(int levelNumber) {
     if (!level) co_return nullptr;
     _levelNumber = levelNumber;
     level->Initialize(levelNumber);
-    StartPreload(levelNumber + 1);
+    StartPreload(LevelNumbers::Next(levelNumber));
     co_return level;
 }
 

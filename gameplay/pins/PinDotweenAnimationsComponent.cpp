@@ -76,6 +76,8 @@ void PinDotweenAnimationsComponent::PlayPinCollapseAnimation(pr::Vector3 targetP
     if (axis.SqrMagnitude() == 0) axis = pr::Vector3::Right();
     pr::Vector3 euler = pr::Quaternion::AngleAxis(180, axis).EulerAngles();
     float side = d.x >= 0 ? 1.0f : -1.0f;
+    _collapseStart = body->Rotation();
+    _collapseSide = side;
     pr::Ref<pr::RigidbodyComponent> ref(body);
     pr::TweenHandle turn =
         pr::Tweens::To([ref] { return ref ? ref->Rotation() : pr::Quaternion::Identity(); },
@@ -111,7 +113,10 @@ void PinDotweenAnimationsComponent::PlayPinBounceAnimation(std::function<void()>
 }
 
 void PinDotweenAnimationsComponent::StopMoveVerticallyTween() { StopTween(_moveTween); }
-void PinDotweenAnimationsComponent::StopCollapseTween() { StopTween(_collapseTween); }
+void PinDotweenAnimationsComponent::StopCollapseTween() {
+    StopTween(_collapseTween);
+    _collapseStart.reset();
+}
 void PinDotweenAnimationsComponent::StopBounceTween() { StopTween(_bounceTween); }
 
 void PinDotweenAnimationsComponent::Dispose() {

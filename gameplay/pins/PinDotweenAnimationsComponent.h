@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -8,6 +9,7 @@
 #include "platform/world/RigidbodyComponent.h"
 
 #include <functional>
+#include <optional>
 
 /// A movable pin's tweens, all moved in the fixed step: the lift, the insert, the collapse flight
 /// into another pin and the bounce that makes it vanish.
@@ -33,6 +35,10 @@ public:
     /// once complete).
     bool IsAnimating() const;
     float CollapseMoveTime() const { return _settings.collapseMoveTime; }
+    /// While a collapse is held: the body's rotation when it began, and the side it turns to
+    /// (+1 towards +x, -1 towards -x).
+    const std::optional<pr::Quaternion>& CollapseStartRotation() const { return _collapseStart; }
+    float CollapseSide() const { return _collapseSide; }
 
     /// Lifts the body kinematically to the finger's x and z at the lift height.
     void PlayMoveUpAnimation(pr::Vector3 fingerPosition, std::function<void()> onComplete);
@@ -55,4 +61,6 @@ private:
     pr::TweenHandle _moveTween;
     pr::SequenceHandle _collapseTween;
     pr::SequenceHandle _bounceTween;
+    std::optional<pr::Quaternion> _collapseStart;
+    float _collapseSide = 1;
 };

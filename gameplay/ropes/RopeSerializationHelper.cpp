@@ -1,5 +1,6 @@
 #include "gameplay/ropes/RopeSerializationHelper.h"
 
+#include "platform/json/JsonInput.h"
 #include "platform/log/Log.h"
 #include "platform/world/RopeActorComponent.h"
 
@@ -48,8 +49,13 @@ nlohmann::json WriteVectors(const std::vector<pr::Vector4>& vectors) {
 
 bool RopeSerializationHelper::TryParse(std::string_view text, RopeSerializationData& data,
                                        std::string& error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    const auto parsed = pr::JsonInput::Parse(text);
+    if (!parsed) {
+        error = "the text is not a JSON object: " + parsed.Error;
+        return false;
+    }
+    const nlohmann::json& root = *parsed.Value;
+    if (!root.is_object()) {
         error = "the text is not a JSON object";
         return false;
     }

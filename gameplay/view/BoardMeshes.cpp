@@ -17,24 +17,36 @@ constexpr float kSlotHighlightHeight = 0.006f;
 constexpr float kPinFigureHeight = BoardMeshes::PinHeadHeight + 0.005f;
 constexpr float kSlotFigureRadius = 0.1f;
 constexpr float kPinFigureRadius = 0.07f;
+constexpr float kBlockedDiscRadius = 0.095f;
+/// The screw slot of a static pin: arm length and half width.
+constexpr float kScrewArm = 0.07f;
+constexpr float kScrewHalfWidth = 0.018f;
 constexpr float kOutlineWidth = 0.012f;
 
-const pr::Color kSlotColor = pr::Color::FromBytes(28, 36, 72, 150);
-const pr::Color kSlotRim = pr::Color::FromBytes(255, 255, 255, 60);
+// The board is an evening meadow: dark enough that every rope colour reads on it at 3 : 1 or
+// better, and the slots are darker holes in it with a light rim.
+const pr::Color kSlotColor = pr::Color::FromBytes(8, 12, 22, 190);
+const pr::Color kSlotRim = pr::Color::FromBytes(255, 255, 255, 90);
 constexpr float kSlotRimWidth = 0.012f;
-const pr::Color kSlotMark = pr::Color::FromBytes(235, 242, 255, 110);
-const pr::Color kLockedCap = pr::Color::FromBytes(70, 74, 88);
-const pr::Color kLockedMark = pr::Color::FromBytes(40, 42, 52);
+const pr::Color kSlotMark = pr::Color::FromBytes(235, 242, 255, 190);
+// A locked slot is a light cap with its figure in near black on it.
+const pr::Color kLockedCap = pr::Color::FromBytes(156, 163, 179);
+const pr::Color kLockedMark = pr::Color::FromBytes(28, 28, 38);
 const pr::Color kStartGlow = pr::Color::FromBytes(255, 255, 255, 70);
 const pr::Color kSelected = pr::Color::FromBytes(255, 246, 190, 200);
 const pr::Color kSelectedBlocked = pr::Color::FromBytes(255, 96, 80, 200);
 const pr::Color kPinFigure = pr::Color::FromBytes(248, 248, 252);
-const pr::Color kPinFigureLocked = pr::Color::FromBytes(60, 62, 72);
-const pr::Color kStaticPin = pr::Color::FromBytes(120, 126, 140);
+// A blocked pin shows its figure light on a near-black disc: the disc tells it from a free pin
+// at a glance, the figure still reads.
+const pr::Color kBlockedDisc = pr::Color::FromBytes(22, 22, 32);
+const pr::Color kBlockedFigure = pr::Color::FromBytes(213, 217, 227);
+// A static pin is a light grey head with a dark screw slot: it never moves.
+const pr::Color kStaticPin = pr::Color::FromBytes(156, 163, 179);
+const pr::Color kStaticMark = pr::Color::FromBytes(28, 28, 38);
 const pr::Color kDarkOutline = pr::Color::FromBytes(20, 20, 30, 200);
 const pr::Color kDoor = pr::Color::FromBytes(150, 158, 176);
-const pr::Color kMeadow = pr::Color::FromBytes(112, 168, 62);
-const pr::Color kMeadowLight = pr::Color::FromBytes(124, 179, 70);
+const pr::Color kMeadow = pr::Color::FromBytes(36, 64, 31);
+const pr::Color kMeadowLight = pr::Color::FromBytes(42, 73, 36);
 // The backdrop reaches past the view of any level camera.
 constexpr float kBackdropHalfWidth = 8;
 constexpr float kBackdropHalfDepth = 12;
@@ -86,6 +98,18 @@ pr::FlatMeshPart Pulsing(pr::FlatMeshPart part) {
 
 bool IsNone(const GameElementsFigureData& figure) { return figure.FigureId == 0; }
 
+/// A plus sign across the static pin's head, seen whole from its middle.
+pr::FlatMeshPart ScrewSlot() {
+    pr::FlatMeshPart part;
+    float a = kScrewArm, w = kScrewHalfWidth;
+    part.outline = {{w, w},   {a, w},   {a, -w}, {w, -w}, {w, -a}, {-w, -a},
+                    {-w, -w}, {-a, -w}, {-a, w}, {-w, w}, {-w, a}, {w, a}};
+    part.height = kPinFigureHeight;
+    part.color = kStaticMark;
+    part.tinted = false;
+    return part;
+}
+
 void AddBodies() {
     pr::FlatMeshPart slot = Shaded(Part("circle", BoardMeshes::SlotRadius, 0, kSlotColor), 0, 0.35f);
     slot.outlineColor = kSlotRim;
@@ -98,7 +122,8 @@ void AddBodies() {
     Add(BoardMeshes::PinBody, {pin}, PinShadow());
     Add(BoardMeshes::StaticPinBody,
         {Outlined(Shaded(Part("circle", BoardMeshes::PinHeadRadius, BoardMeshes::PinHeadHeight, kStaticPin),
-                         0.4f, 0.5f))},
+                         0.4f, 0.5f)),
+         ScrewSlot()},
         PinShadow());
 }
 
@@ -152,15 +177,17 @@ void AddSlotMeshes(const GameElementsFigureData& figure) {
 
 void AddPinMeshes(const GameElementsFigureData& figure) {
     const PinFiguresData& pin = figure.PinData;
+    pr::FlatMeshPart disc = Part("circle", kBlockedDiscRadius, kPinFigureHeight, kBlockedDisc);
     if (IsNone(figure)) {
         // No figure to show; a blocked pin still reads as blocked by its dark centre.
         Add(pin.UsualMesh, {});
-        Add(pin.LockedMesh, {Part("circle", kPinFigureRadius * 0.7f, kPinFigureHeight, kPinFigureLocked)});
+        Add(pin.LockedMesh, {disc});
         return;
     }
     Add(pin.UsualMesh,
         {Shaded(Part(figure.Name, kPinFigureRadius, kPinFigureHeight, kPinFigure), 0.2f, 0.15f)});
-    Add(pin.LockedMesh, {Part(figure.Name, kPinFigureRadius, kPinFigureHeight, kPinFigureLocked)});
+    Add(pin.LockedMesh,
+        {disc, Part(figure.Name, kPinFigureRadius * 0.8f, kPinFigureHeight + 0.001f, kBlockedFigure)});
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "platform/loop/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
 #include "platform/render/WorldPainter.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -44,6 +46,17 @@ pr::ShadeStyle RopeRenderer::StyleOf(float pixelsPerUnit) const {
     pr::Color outline = pr::Color::Lerp(color * kOutlineDarkness, kPulseOutline, pulse).WithAlpha(1);
     float width = kOutlineWidth + (kPulseOutlineWidth - kOutlineWidth) * pulse;
     return style.WithOutline(outline, width * pixelsPerUnit);
+}
+
+void RopeRenderer::Render(pr::RenderContext& context) {
+    std::span<const pr::Vector3> particles = PathPoints();
+    if (particles.size() < 2) return;
+    float radius = Radius();
+    const std::vector<pr::Vector3>& curve = _path.Build(particles, radius);
+    RenderUnder(context, curve, 2 * radius);
+    const pr::Vector3& middle = curve[curve.size() / 2];
+    float pixelsPerUnit = context.camera.PixelsPerUnitAt(context.camera.DepthOf(middle));
+    context.painter.Ribbon(curve, 2 * radius, StyleOf(pixelsPerUnit), DepthBias());
 }
 
 void RopeRenderer::RenderUnder(pr::RenderContext& context, const std::vector<pr::Vector3>& points,

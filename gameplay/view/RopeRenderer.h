@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/view/RopePath.h"
 #include "platform/math/Color.h"
 #include "platform/render/ShadeStyle.h"
 #include "platform/world/RopeRendererComponent.h"
@@ -8,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-/// The board's rope: a smooth shaded ribbon along the rope's particles in its material's colour,
+/// The board's rope: a smooth shaded ribbon along the rope's particles (the curve RopePath makes
+/// of them, so a crossing rises gently and a rope reeled in fast shows no coils) in its material's colour,
 /// with a dark outline and a soft shadow on the board. The material's float "_RopeLimitFactor"
 /// (0 to 1) tints it towards "_LimitColor" as the rope nears its stretch limit; the keyword
 /// "_BOUNCE_OUTLINE" makes the outline pulse bright and wide. The material is the colour scheme's
@@ -26,6 +28,8 @@ public:
     explicit RopeRenderer(std::shared_ptr<pr::Material> material = nullptr)
         : pr::RopeRendererComponent(std::move(material)) {}
 
+    void Render(pr::RenderContext& context) override;
+
 protected:
     pr::ShadeStyle StyleOf(float pixelsPerUnit) const override;
     void RenderUnder(pr::RenderContext& context, const std::vector<pr::Vector3>& points,
@@ -34,4 +38,6 @@ protected:
 private:
     /// 0 to 1 through the outline pulse while the keyword is on, else 0.
     float OutlinePulse() const;
+
+    RopePath _path;
 };

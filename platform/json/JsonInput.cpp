@@ -3,29 +3,44 @@
 #include <fmt/format.h>
 
 namespace pr {
+namespace {
 
-std::optional<nlohmann::json> JsonInput::Parse(std::string_view text, std::string& error) {
-    int depth = 0;
-    bool tooDeep = false;
-    // The callback sees each nesting step before the parser descends.
-    auto guard = [&](int level, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if (event == nlohmann::json::parse_event_t::object_start ||
-            event == nlohmann::json::parse_event_t::array_start) {
-            depth = level + 1;
-            if (depth > kMaxDepth) tooDeep = true;
+/// The offset just past the string whose opening quote is at `quote`, or the text's end when it
+/// is not closed (the parser then names that fault).
+std::size_t SkipString(std::string_view text, std::size_t quote) {
+    for (std::size_t i = quote + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i + 1;
+        } else if (text[i] == '\0') {
+            return i;
         }
-        return !tooDeep;
-    };
-    nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), guard, false);
-    if (tooDeep) {
-        error = fmt::format("nested deeper than {} levels", kMaxDepth);
-        return std::nullopt;
     }
-    if (document.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
+    return text.size();
+}
+
+} // namespace
+
+std::optional<std::string> JsonInput::CheckShape(std::string_view text) {
+    std::size_t depth = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            i = SkipString(text, i);
+            continue;
+        }
+        if (c == '\0') return fmt::format("a NUL byte at offset {}; JSON text holds none", i);
+        if (c == '[' || c == '{') {
+            if (++depth > MaxDepth)
+                return fmt::format("nested deeper than {} levels at offset {}", MaxDepth, i);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+        ++i;
     }
-    return document;
+    return std::nullopt;
 }
 
 } // namespace pr

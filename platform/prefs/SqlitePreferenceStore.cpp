@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "platform/log/Log.h"
+#include "platform/prefs/SqliteReadOnlyFile.h"
 #include "platform/prefs/SqliteStatement.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,8 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 namespace pr {
 
@@ -102,7 +105,7 @@ public:
         if (!OpenFile(*opened, file, options)) return;
         // Until the file proves sound, closing must leave it and its log as they are on the disk.
         LeaveFilesOnClose(*opened, true);
-        if (!Configure(*opened, !file.empty()) || !Prepare(*opened)) return;
+        if (!Configure(*opened, !file.empty(), options) || !Prepare(*opened)) return;
         LeaveFilesOnClose(*opened, false);
         connection = std::move(opened);
     }
@@ -117,8 +120,9 @@ private:
     bool OpenFile(Connection& opened, const std::filesystem::path& file, const Options& options) {
         sqlite3* raw = nullptr;
         const std::string name = file.empty() ? std::string(":memory:") : file.string();
+        const char* vfs = options.vfs.empty() ? nullptr : options.vfs.c_str();
         const int result =
-            sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
         opened.db.reset(raw);
         if (result != SQLITE_OK) return Fail(raw, result, "open");
         sqlite3_extended_result_codes(raw, 1);
@@ -141,11 +145,13 @@ private:
         return result == SQLITE_DONE || Fail(opened.db.get(), result, step);
     }
 
-    bool Configure(Connection& opened, bool onDisk) {
+    bool Configure(Connection& opened, bool onDisk, const Options& options) {
         if (onDisk) {
-            // WAL with NORMAL sync: a commit survives a crash of the process; a checkpoint syncs.
+            // WAL with FULL sync: each commit syncs the log once, so it survives a power loss; the
+            // database file itself is only written (and synced) by checkpoints.
             if (!Exec(opened, "PRAGMA journal_mode=WAL", "journal mode")) return false;
-            if (!Exec(opened, "PRAGMA synchronous=NORMAL", "sync mode")) return false;
+            if (!Exec(opened, "PRAGMA synchronous=FULL", "sync mode")) return false;
+            sqlite3_wal_autocheckpoint(opened.db.get(), options.checkpointPages);
             if (!CheckIntegrity(opened)) return false;
         }
         return Exec(opened, CreateTableSql, "create table");
@@ -208,13 +214,41 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Options
         _persistent = true;
         return;
     }
-    Log::Error(
-        fmt::format("Preferences: cannot use '{}' ({}); values live in memory for this run and are not saved",
-                    _file.string(), attempt.error));
     _connection = Opener({}, options).connection;
+    const std::string readError = CopyFileIntoMemory();
+    Log::Error(
+        fmt::format("Preferences: cannot write '{}' ({}); {}; values live in memory for this run and "
+                    "are not saved",
+                    _file.string(), attempt.error,
+                    readError.empty() ? "the saved values are read" : "nothing saved is read: " + readError));
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+std::string SqlitePreferenceStore::CopyFileIntoMemory() {
+    if (!_connection) return "no store in memory";
+    return SqliteReadOnlyFile::ReadRows(_file, [this](const SqliteReadOnlyFile::Row& row) {
+        Write(row.key, static_cast<ValueType>(row.type), [&row](SqliteStatement& statement) {
+            std::visit(
+                [&statement](const auto& value) {
+                    using Value = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, std::int64_t>) statement.BindInt(3, value);
+                    if constexpr (std::is_same_v<Value, double>) statement.BindDouble(3, value);
+                    if constexpr (std::is_same_v<Value, std::string>) statement.BindText(3, value);
+                },
+                row.value);
+        });
+    });
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!_connection || !_persistent) return;
+    // A clean shutdown leaves everything in the database file and an empty log.
+    const int result = sqlite3_wal_checkpoint_v2(_connection->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                 nullptr, nullptr);
+    if (result != SQLITE_OK)
+        Log::Warning(fmt::format("Preferences: cannot checkpoint '{}' at shutdown ({}); its log is read "
+                                 "again at the next start",
+                                 _file.string(), sqlite3_errstr(result)));
+}
 
 bool SqlitePreferenceStore::SetInt(std::string_view key, int value) {
     return Write(key, ValueType::Int, [value](SqliteStatement& statement) { statement.BindInt(3, value); });
@@ -278,12 +312,8 @@ bool SqlitePreferenceStore::DeleteAll() {
 }
 
 bool SqlitePreferenceStore::Flush() {
-    if (!_connection || !_persistent) return false;
-    const int result =
-        sqlite3_wal_checkpoint_v2(_connection->db.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    if (result == SQLITE_OK) return true;
-    Log::Error(fmt::format("Preferences: cannot flush '{}': {}", _file.string(), sqlite3_errstr(result)));
-    return false;
+    // Each committed set was synced to the log, which is part of the database: nothing is left.
+    return _connection && _persistent;
 }
 
 template <typename Bind>

@@ -5,20 +5,27 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace pr {
 
-/// The preference store on disk: one SQLite database (WAL) with one row per key.
-/// Each set is its own committed transaction, so it survives a crash of the process; `Flush`
-/// checkpoints the log into the database file with a sync, so everything set so far survives a
-/// power loss too. A damaged file is kept aside as "<name>.corrupt-<time>" and a fresh store is
-/// started; when no file can be used at all the store lives in memory for this run and its sets
-/// answer false. Main thread only.
+/// The preference store on disk: one SQLite database (WAL, synchronous=FULL) with one row per
+/// key. Each set is its own committed transaction with one sync of the log, so it survives a crash
+/// of the process and a power loss; `Flush` has nothing left to do. The log is copied into the
+/// database file when it grows past a bound and at a clean shutdown (the destructor). A damaged
+/// file is kept aside as "<name>.corrupt-<time>" and a fresh store is started; when the file cannot
+/// be written (a read-only or full folder) the store lives in memory for this run, filled with what
+/// the file still lets be read, and its sets answer false. Main thread only.
 class SqlitePreferenceStore : public IPreferenceStore {
 public:
     struct Options {
         /// How long a write waits for another connection's lock before it gives up.
         std::chrono::milliseconds busyTimeout{2000};
+        /// The SQLite file system to open the file with; empty for the default one.
+        std::string vfs;
+        /// The log is copied into the database file once it holds this many pages (4 KiB each):
+        /// a record is a page or two, so that is a checkpoint every hundred writes or more.
+        int checkpointPages = 256;
     };
 
     /// The store's file inside the user data folder.
@@ -56,6 +63,8 @@ private:
     template <typename ReadValue> bool Read(std::string_view key, ValueType type, ReadValue readValue) const;
     template <typename OnRow> bool Lookup(std::string_view key, OnRow onRow) const;
     bool Run(std::string_view what, std::string_view key, int result);
+    /// Fills the in-memory store with the rows of the file; the error text, or empty.
+    std::string CopyFileIntoMemory();
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;

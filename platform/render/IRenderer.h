@@ -8,6 +8,7 @@
 #include "platform/render/TextStyle.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,7 +47,10 @@ public:
 
     /// Adds or replaces the texture known as `name`.
     virtual TextureId RegisterTexture(std::string_view name, const Image& image) = 0;
-    /// The texture registered as `name`, or an invalid id.
+    /// Makes `name` known now and its texture from `make` only when it is first looked up, so a
+    /// start pays nothing for pictures no frame shows yet.
+    virtual void RegisterTextureSource(std::string_view name, std::function<Image()> make) = 0;
+    /// The texture registered as `name` (made now if it has a source), or an invalid id.
     virtual TextureId FindTexture(std::string_view name) const = 0;
     virtual Vector2 TextureSize(TextureId texture) const = 0;
 
@@ -55,6 +59,15 @@ public:
 
     /// The pixels drawn so far in this frame (call before `EndFrame` in a window).
     virtual Image Capture() = 0;
+
+    /// Kept pictures, for a part of the frame that often draws the same as last time (an
+    /// interface canvas). What is drawn from `BeginPicture(id)` to `EndPicture()` goes into a
+    /// picture of its own, which is then laid over the frame and kept as `id`; `DrawPicture(id)`
+    /// lays the kept picture over the frame again without drawing it. A texture registered, or
+    /// another size, drops every kept picture. False where the renderer keeps none: draw as usual.
+    virtual bool BeginPicture(int id) = 0;
+    virtual void EndPicture() = 0;
+    virtual bool DrawPicture(int id) = 0;
 
     /// Loads an image file as the texture `name`; invalid (and logged) when it cannot.
     TextureId LoadTexture(std::string_view name, const std::filesystem::path& file) {

@@ -92,6 +92,7 @@ void RenderSystem::CollectObject(GameObject& object) {
 }
 
 void RenderSystem::DrawWorld() {
+    if (_shouldDraw && !_shouldDraw()) return;
     Collect();
     _stats = FrameStats{static_cast<int>(_cameras.size()), 0, 0};
     bool firstClears = !_cameras.empty() && _cameras.front()->ClearsBackground();

@@ -47,6 +47,13 @@ public:
     const Color& BackgroundColor() const { return _background; }
     void SetBackgroundColor(const Color& color) { _background = color; }
 
+    /// Draws only the frames for which `shouldDraw` answers true (none: every frame), so a run
+    /// that nobody looks at spends nothing on pictures; a frame not drawn is not shown and calls
+    /// no frame-drawn listener.
+    void SetFrameFilter(std::function<bool()> shouldDraw) { _shouldDraw = std::move(shouldDraw); }
+    /// Whether the frame under way is being drawn (from `DrawWorld` until `Present`).
+    bool IsDrawingFrame() const { return _frameOpen; }
+
     /// Opens the frame and draws the world through every camera.
     void DrawWorld();
     /// Hands the finished picture to the frame-drawn listeners, then shows it.
@@ -96,6 +103,7 @@ private:
     std::set<uint64_t> _failedRenderers;
     FrameStats _stats;
     bool _frameOpen = false;
+    std::function<bool()> _shouldDraw;
 };
 
 } // namespace pr

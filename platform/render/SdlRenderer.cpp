@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/BuiltinImages.h"
 #include "platform/render/FramePrefixCache.h"
+#include "platform/render/KeptPictures.h"
 #include "platform/render/SdlTextCache.h"
 
 #include <SDL.h>
@@ -56,11 +57,24 @@ struct SdlRenderer::Impl final : FramePrefixCache::Target {
     /// Only the offscreen surface, whose pixels are at hand, keeps pictures to reuse.
     std::unique_ptr<FramePrefixCache> cache;
     std::vector<uint8_t> picture;
+    /// Textures named but not made until first looked up.
+    std::map<std::string, std::function<Image()>, std::less<>> sources;
+    /// Offscreen, the clear of a frame waits for its first draw: a kept picture of the whole
+    /// frame put back makes it needless.
+    bool clearPending = false;
+    Color background;
+    /// Kept pictures (offscreen only): the surface-sized target they are drawn on, and the one
+    /// being drawn (-1 for none).
+    KeptPictures kept;
+    SDL_Texture* layer = nullptr;
+    int recording = -1;
+    std::vector<uint32_t> layerPixels;
 
     ~Impl() override {
         text.reset();
         for (SDL_Texture* t : textures)
             if (t != nullptr) SDL_DestroyTexture(t);
+        if (layer != nullptr) SDL_DestroyTexture(layer);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (surface != nullptr) SDL_FreeSurface(surface);
         if (window != nullptr) SDL_DestroyWindow(window);
@@ -101,6 +115,22 @@ struct SdlRenderer::Impl final : FramePrefixCache::Target {
         SDL_RenderSetClipRect(renderer, &r);
     }
 
+    void EnsureCleared() {
+        if (!clearPending || recording >= 0) return;
+        clearPending = false;
+        SDL_Color c = ToSdl(background);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer);
+    }
+
+    /// Lays a kept picture over the surface; false when none is kept as `id`.
+    bool LayOver(int id) {
+        if (!kept.Has(id)) return false;
+        EnsureCleared();
+        SDL_RenderFlush(renderer);
+        return kept.LayOver(id, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    }
+
     void DrawNow(const FramePrefixCache::Draw& draw) override {
         const bool otherClip =
             draw.clip.has_value() != clip.has_value() ||
@@ -119,6 +149,7 @@ struct SdlRenderer::Impl final : FramePrefixCache::Target {
     }
 
     void RestorePicture() override {
+        clearPending = false;
         SDL_RenderFlush(renderer);
         std::copy(picture.begin(), picture.end(), static_cast<uint8_t*>(surface->pixels));
     }
@@ -200,14 +231,16 @@ void SdlRenderer::BeginFrame(const Color& background) {
     _impl->RefreshSize();
     SDL_RenderSetClipRect(_impl->renderer, nullptr);
     _impl->clip.reset();
-    SDL_Color c = ToSdl(background);
-    SDL_SetRenderDrawColor(_impl->renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(_impl->renderer);
+    _impl->background = background;
+    _impl->clearPending = true;
+    if (!_impl->cache) _impl->EnsureCleared();
     if (_impl->cache) _impl->cache->BeginFrame(background, _impl->width, _impl->height);
 }
 
 void SdlRenderer::EndFrame() {
+    if (_impl->recording >= 0) EndPicture();
     if (_impl->cache) _impl->cache->EndFrame();
+    _impl->EnsureCleared();
     if (_impl->window != nullptr)
         SDL_RenderPresent(_impl->renderer);
     else
@@ -218,7 +251,7 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices,
                                 TextureId texture) {
     if (vertices.empty() || indices.empty()) return;
-    if (_impl->cache)
+    if (_impl->cache && _impl->recording < 0)
         _impl->cache->Triangles({vertices, indices, texture, _impl->clip});
     else
         _impl->DrawConverted(vertices, indices, texture);
@@ -226,6 +259,7 @@ void SdlRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<co
 
 void SdlRenderer::Impl::DrawConverted(std::span<const Vertex2D> vertices, std::span<const int> indices,
                                       TextureId texture) {
+    EnsureCleared();
     auto& out = scratch;
     out.resize(vertices.size());
     float surfaceHeight = static_cast<float>(height);
@@ -255,7 +289,8 @@ void SdlRenderer::Impl::DrawConverted(std::span<const Vertex2D> vertices, std::s
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style) {
-    if (_impl->cache) _impl->cache->Interrupt();
+    if (_impl->cache && _impl->recording < 0) _impl->cache->Interrupt();
+    _impl->EnsureCleared();
     int wrapWidth = style.wrap ? static_cast<int>(box.width) : 0;
     const SdlTextCache::Text* text = _impl->text->Get(utf8, style, wrapWidth);
     if (text == nullptr || style.color.a <= 0) return;
@@ -288,8 +323,11 @@ TextureId SdlRenderer::RegisterTexture(std::string_view name, const Image& image
         Log::Error("Texture \"" + std::string(name) + "\" has no pixels");
         return {};
     }
-    // Draws kept from before may show the texture this replaces.
+    // Draws and pictures kept from before may show the texture this replaces, or a plain colour
+    // where a texture of this name was missing.
     if (_impl->cache) _impl->cache->Forget();
+    _impl->kept.Clear();
+    _impl->sources.erase(std::string(name));
     SDL_Texture* texture = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
     if (texture == nullptr) {
@@ -313,7 +351,18 @@ TextureId SdlRenderer::RegisterTexture(std::string_view name, const Image& image
     return TextureId{id};
 }
 
+void SdlRenderer::RegisterTextureSource(std::string_view name, std::function<Image()> make) {
+    if (!make) return;
+    _impl->sources.insert_or_assign(std::string(name), std::move(make));
+}
+
 TextureId SdlRenderer::FindTexture(std::string_view name) const {
+    if (auto source = _impl->sources.find(name); source != _impl->sources.end()) {
+        // Taken out first: a source that fails is logged by the registration and not tried again.
+        std::function<Image()> make = std::move(source->second);
+        _impl->sources.erase(source);
+        const_cast<SdlRenderer*>(this)->RegisterTexture(name, make());
+    }
     auto found = _impl->textureNames.find(name);
     return found != _impl->textureNames.end() ? TextureId{found->second} : TextureId{};
 }
@@ -330,12 +379,60 @@ void SdlRenderer::SetClipRect(const std::optional<Rect>& clip) {
 
 Image SdlRenderer::Capture() {
     if (_impl->cache) _impl->cache->Interrupt();
+    _impl->EnsureCleared();
     Image image(_impl->width, _impl->height);
     if (image.IsEmpty()) return image;
     if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableBytes().data(),
                              _impl->width * 4) != 0)
         _impl->ReportOnce(std::string("Cannot read the drawn pixels: ") + SDL_GetError());
     return image;
+}
+
+bool SdlRenderer::BeginPicture(int id) {
+    if (!_impl->cache || _impl->recording >= 0) return false;
+    if (_impl->layer == nullptr)
+        _impl->layer = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         _impl->width, _impl->height);
+    if (_impl->layer == nullptr || SDL_SetRenderTarget(_impl->renderer, _impl->layer) != 0) {
+        _impl->ReportOnce(std::string("Cannot keep pictures: ") + SDL_GetError());
+        return false;
+    }
+    // What the frame drew so far is brought up to date before the picture goes over it.
+    _impl->cache->Interrupt();
+    _impl->recording = id;
+    SDL_SetRenderDrawColor(_impl->renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_impl->renderer);
+    _impl->ApplyClip(_impl->clip);
+    return true;
+}
+
+void SdlRenderer::EndPicture() {
+    if (_impl->recording < 0) return;
+    const int id = _impl->recording;
+    _impl->layerPixels.resize(static_cast<size_t>(_impl->width) * static_cast<size_t>(_impl->height));
+    const bool read = SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           _impl->layerPixels.data(), _impl->width * 4) == 0;
+    SDL_SetRenderTarget(_impl->renderer, nullptr);
+    _impl->recording = -1;
+    _impl->ApplyClip(_impl->clip);
+    if (!read) {
+        _impl->ReportOnce(std::string("Cannot read a kept picture: ") + SDL_GetError());
+        return;
+    }
+    _impl->kept.Keep(id, _impl->layerPixels.data(), _impl->width, _impl->height, _impl->width);
+    _impl->LayOver(id);
+}
+
+bool SdlRenderer::DrawPicture(int id) {
+    if (!_impl->cache || _impl->recording >= 0) return false;
+    _impl->cache->Interrupt();
+    return _impl->LayOver(id);
+}
+
+std::string SdlRenderer::DriverName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_impl->renderer, &info) != 0 || info.name == nullptr) return "unknown";
+    return info.name;
 }
 
 } // namespace pr

@@ -41,10 +41,17 @@ public:
     Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth = 0) override;
     bool RegisterFont(std::string_view name, const std::filesystem::path& file) override;
     TextureId RegisterTexture(std::string_view name, const Image& image) override;
+    void RegisterTextureSource(std::string_view name, std::function<Image()> make) override;
     TextureId FindTexture(std::string_view name) const override;
     Vector2 TextureSize(TextureId texture) const override;
     void SetClipRect(const std::optional<Rect>& clip) override;
     Image Capture() override;
+    bool BeginPicture(int id) override;
+    void EndPicture() override;
+    bool DrawPicture(int id) override;
+
+    /// Which SDL renderer draws: "software" offscreen, else the window's driver (e.g. "opengl").
+    std::string DriverName() const;
 
 private:
     struct Impl;

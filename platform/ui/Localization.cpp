@@ -1,6 +1,7 @@
 #include "platform/ui/Localization.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/json/JsonInput.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -37,7 +38,14 @@ bool Localization::Load(const Resources& resources, std::string_view language) {
 }
 
 bool Localization::LoadFromJson(std::string_view language, std::string_view json, std::string_view source) {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    const auto parsed = JsonInput::Parse(json);
+    if (!parsed) {
+        Log::Error(fmt::format(
+            "Localization: {} is not a JSON object of term to text ({}); the texts stay as they were", source,
+            parsed.Error));
+        return false;
+    }
+    const nlohmann::json& document = *parsed.Value;
     if (!document.is_object()) {
         Log::Error(fmt::format(
             "Localization: {} is not a JSON object of term to text; the texts stay as they were", source));

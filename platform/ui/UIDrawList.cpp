@@ -9,6 +9,7 @@ void UIDrawList::Clear() {
     _commands.clear();
     _vertices.clear();
     _indices.clear();
+    _canvas = 0;
 }
 
 void UIDrawList::AddMesh(const Graphic& graphic, const UIMesh& mesh, const Matrix4x4& localToWorld,
@@ -16,6 +17,7 @@ void UIDrawList::AddMesh(const Graphic& graphic, const UIMesh& mesh, const Matri
     if (mesh.indices.empty() || alpha <= 0) return;
     UIDrawCommand command;
     command.kind = UIDrawCommand::Kind::Mesh;
+    command.canvas = _canvas;
     command.source = &graphic;
     command.clip = clip;
     command.texture = graphic.TextureName();
@@ -38,6 +40,7 @@ void UIDrawList::AddText(const Text& text, const Rect& box, float scale, float a
     if (text.GetText().empty() || alpha <= 0) return;
     UIDrawCommand command;
     command.kind = UIDrawCommand::Kind::Text;
+    command.canvas = _canvas;
     command.source = &text;
     command.clip = clip;
     Color color = text.GetColor() * text.Tint();

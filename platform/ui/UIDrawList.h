@@ -50,6 +50,8 @@ struct UIDrawCommand {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     UITextDraw text;
+    /// The root canvas it belongs to, by its place in drawing order.
+    uint32_t canvas = 0;
 };
 
 /// The interface's drawing of one frame, kept apart from any renderer so it can be checked
@@ -57,6 +59,8 @@ struct UIDrawCommand {
 class UIDrawList {
 public:
     void Clear();
+    /// The commands added from now on belong to the root canvas drawn `canvas`-th.
+    void SetCanvas(uint32_t canvas) { _canvas = canvas; }
     /// The graphic's mesh moved to the screen by `localToWorld`, its alpha multiplied by `alpha`.
     void AddMesh(const Graphic& graphic, const UIMesh& mesh, const Matrix4x4& localToWorld, float alpha,
                  const std::optional<Rect>& clip);
@@ -75,6 +79,7 @@ private:
     std::vector<UIDrawCommand> _commands;
     std::vector<UIDrawVertex> _vertices;
     std::vector<int> _indices;
+    uint32_t _canvas = 0;
 };
 
 } // namespace pr

@@ -35,7 +35,40 @@ void UIRenderer::AttachTo(UISystem& ui) {
 }
 
 void UIRenderer::DrawUI(const UIDrawList& drawList) {
-    for (const UIDrawCommand& command : drawList.Commands()) {
+    const auto& commands = drawList.Commands();
+    for (size_t first = 0; first < commands.size();) {
+        size_t last = first + 1;
+        while (last < commands.size() && commands[last].canvas == commands[first].canvas)
+            ++last;
+        DrawCanvas(drawList, first, last);
+        first = last;
+    }
+    if (_ui) _ui->SetScreenSize(_renderer.Size());
+}
+
+void UIRenderer::DrawCanvas(const UIDrawList& drawList, size_t first, size_t last) {
+    const uint32_t canvas = drawList.Commands()[first].canvas;
+    if (_canvases.size() <= canvas) _canvases.resize(canvas + 1);
+    KeptCanvas& kept = _canvases[canvas];
+    const int picture = static_cast<int>(canvas);
+    // A canvas that changed is drawn straight: one that changes every frame would only pay for
+    // pictures it never reuses.
+    if (!kept.drawn.SameAs(drawList, first, last)) {
+        kept.drawn.Take(drawList, first, last);
+        kept.pictured = false;
+        DrawCommands(drawList, first, last);
+        return;
+    }
+    if (kept.pictured && _renderer.DrawPicture(picture)) return;
+    kept.pictured = _renderer.BeginPicture(picture);
+    DrawCommands(drawList, first, last);
+    if (kept.pictured) _renderer.EndPicture();
+}
+
+void UIRenderer::DrawCommands(const UIDrawList& drawList, size_t first, size_t last) {
+    const auto& commands = drawList.Commands();
+    for (size_t i = first; i < last; ++i) {
+        const UIDrawCommand& command = commands[i];
         _renderer.SetClipRect(command.clip);
         if (command.kind == UIDrawCommand::Kind::Mesh)
             DrawMesh(drawList, command);
@@ -43,7 +76,6 @@ void UIRenderer::DrawUI(const UIDrawList& drawList) {
             DrawText(command);
     }
     _renderer.SetClipRect(std::nullopt);
-    if (_ui) _ui->SetScreenSize(_renderer.Size());
 }
 
 void UIRenderer::DrawMesh(const UIDrawList& drawList, const UIDrawCommand& command) {

@@ -3,6 +3,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/PointerInput.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
@@ -19,9 +20,17 @@ namespace {
 UISystem* g_current = nullptr;
 
 /// By index, as a visit may enable or disable a canvas (destroys wait for the end of the frame).
-template <class Visit> void WalkCanvases(const std::vector<Canvas*>& canvases, Visit& visit) {
-    for (size_t i = 0; i < canvases.size(); ++i)
+/// `onCanvas(i)` runs before the i-th canvas is walked.
+template <class Visit, class OnCanvas>
+void WalkCanvases(const std::vector<Canvas*>& canvases, Visit& visit, OnCanvas onCanvas) {
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        onCanvas(i);
         WalkUITree(canvases[i]->GetGameObject(), UIWalkState{}, visit);
+    }
+}
+
+template <class Visit> void WalkCanvases(const std::vector<Canvas*>& canvases, Visit& visit) {
+    WalkCanvases(canvases, visit, [](size_t) {});
 }
 
 float Clamp(float value, float min, float max) { return std::max(min, std::min(value, max)); }
@@ -164,7 +173,7 @@ const UIDrawList& UISystem::BuildDrawList() {
             _drawList.AddText(*text, box, rect.LossyScale().y, state.alpha, textClip);
         }
     };
-    WalkCanvases(Canvases(), draw);
+    WalkCanvases(Canvases(), draw, [this](size_t i) { _drawList.SetCanvas(static_cast<uint32_t>(i)); });
     return _drawList;
 }
 
@@ -173,6 +182,8 @@ void UISystem::OnInputPoll() {
 }
 
 void UISystem::OnRender() {
+    // A frame the world does not draw is not drawn over either.
+    if (const RenderSystem* render = RenderSystem::TryCurrent(); render && !render->IsDrawingFrame()) return;
     const UIDrawList& drawList = BuildDrawList();
     if (_drawTarget) _drawTarget->DrawUI(drawList);
 }

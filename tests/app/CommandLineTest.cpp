@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "tests/support/TestPaths.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -71,9 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"EmptyFolder", {"--data-dir="}, "--data-dir needs a folder"},
         BadLine{"EmptyFile", {"--screenshot="}, "--screenshot needs a file"},
         BadLine{"MissingFile", {"--frames", "3", "--screenshot"}, "--screenshot needs a value"},
-        BadLine{"LevelZero", {"--level", "0"}, "--level needs a level number, 1 or more, not \"0\""},
-        BadLine{
-            "LevelNotANumber", {"--level=first"}, "--level needs a level number, 1 or more, not \"first\""},
+        BadLine{"LevelZero", {"--level", "0"}, "--level needs a level number from 1 to 1000000, not \"0\""},
+        BadLine{"LevelNotANumber",
+                {"--level=first"},
+                "--level needs a level number from 1 to 1000000, not \"first\""},
+        BadLine{"LevelBeyondTheLast",
+                {"--level", "1000001"},
+                "--level needs a level number from 1 to 1000000, not \"1000001\""},
+        BadLine{"LevelBeyondInt",
+                {"--level", "2147483648"},
+                "--level needs a level number from 1 to 1000000, not \"2147483648\""},
         BadLine{"EmptyLevelSet", {"--level-set="}, "--level-set needs the name of a level set"},
         BadLine{"AutoplayWord",
                 {"--autoplay", "some"},
@@ -81,6 +92,62 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"AutoplayNone",
                 {"--autoplay=0"},
                 "--autoplay needs a number of levels, 1 or more, or \"all\", not \"0\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folders the options name, in a fresh folder holding "config/levels.json", "empty/" and "file".
+struct PathCase {
+    const char* name;
+    const char* configDir;
+    const char* dataDir;
+    const char* screenshot;
+    const char* error; // empty: the paths are fine
+};
+
+class CommandLinePaths : public ::testing::TestWithParam<PathCase> {
+protected:
+    CommandLinePaths() {
+        std::filesystem::create_directories(root.Path() / "config");
+        std::filesystem::create_directories(root.Path() / "empty");
+        std::ofstream(root.Path() / "config" / "levels.json") << "{}";
+        std::ofstream(root.Path() / "file") << "x";
+    }
+    std::optional<std::filesystem::path> At(const char* relative) const {
+        if (relative == nullptr) return std::nullopt;
+        return root.Path() / relative;
+    }
+    test::TempDir root;
+};
+
+TEST_P(CommandLinePaths, AreRefusedWhenMissingOrMisplacedAndNothingIsCreated) {
+    const PathCase& c = GetParam();
+    CommandLineOptions options;
+    options.configDir = At(c.configDir);
+    options.dataDir = At(c.dataDir);
+    options.screenshot = At(c.screenshot);
+    const std::string error = CommandLine::CheckPaths(options);
+    if (std::string_view(c.error).empty()) {
+        EXPECT_EQ(error, "");
+    } else {
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root.Path() / "missing"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLinePaths,
+    ::testing::Values(PathCase{"AllFine", "config", "data", "shot.png", ""},
+                      PathCase{"NothingNamed", nullptr, nullptr, nullptr, ""},
+                      PathCase{"ExistingDataFolder", nullptr, "empty", nullptr, ""},
+                      PathCase{"DataFolderWithTrailingSlash", nullptr, "empty/new/", nullptr, ""},
+                      PathCase{"MissingConfig", "missing", nullptr, nullptr, "is not a folder"},
+                      PathCase{"EmptyConfig", "empty", nullptr, nullptr, "holds no configuration"},
+                      PathCase{"ConfigIsAFile", "file", nullptr, nullptr, "is not a folder"},
+                      PathCase{"DataFolderInMissingFolder", nullptr, "missing/data", nullptr,
+                               "missing\" it goes into does not exist"},
+                      PathCase{"DataFolderIsAFile", nullptr, "file", nullptr, "is a file, not a folder"},
+                      PathCase{"ScreenshotInMissingFolder", nullptr, nullptr, "missing/shots/end.png",
+                               "missing/shots\" it goes into does not exist"},
+                      PathCase{"ScreenshotIsAFolder", nullptr, nullptr, "empty", "is a folder, not a file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -26,12 +26,7 @@ mkdir -p "$artifacts"
 points="$("$points_tool" "$config" "$config/levels/won.json" 2>/dev/null)" || { echo "no screen points"; exit 1; }
 echo "moves (press x y, drop x y, window pixels): $points"
 
-Xvfb -displayfd 3 -screen 0 720x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+. "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 # The board is what this test plays: the SDK's privacy window and consent form are answered for it.
 printf '{"consent": {"answer": "accept"}}\n' >"$work/scenario.json"

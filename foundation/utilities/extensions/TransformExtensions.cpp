@@ -1,5 +1,8 @@
 #include "foundation/utilities/extensions/TransformExtensions.h"
 
+#include "platform/world/ColliderLookup.h"
+#include "platform/world/WorldSimulation.h"
+
 #include <limits>
 
 void TransformExtensions::RemoveAllChildren(pr::Transform* transform) {
@@ -66,4 +69,12 @@ std::optional<std::string> TransformExtensions::GetFullHierarchyName(const pr::T
 bool TransformExtensions::IsInRange(const pr::Transform& transform, const pr::Transform& other,
                                     float visionRadius) {
     return (transform.Position() - other.Position()).SqrMagnitude() < visionRadius * visionRadius;
+}
+
+bool TransformExtensions::IsVisibleFromPoint(const pr::Transform& transform, const pr::Transform& other) {
+    const auto hit =
+        pr::WorldSimulation::Current().Physics().Linecast(transform.Position(), other.Position());
+    if (!hit) return true;
+    const pr::ColliderComponent* blocker = pr::ColliderLookup::Find(hit->collider);
+    return blocker && blocker->GetTransform().IsChildOf(other);
 }

@@ -57,6 +57,10 @@ public:
     /// The names from the root down, joined by `separator`: "Canvas->Panel->Button"; none when absent.
     static std::optional<std::string> GetFullHierarchyName(const pr::Transform* transform,
                                                            std::string_view separator = "->");
+    /// Whether `other` can be seen from `transform`: true when the physics line between their
+    /// positions hits nothing or first hits a collider of `other` (or of an object under it), false
+    /// when something else stands in between. Colliders the line starts inside are not hit.
+    static bool IsVisibleFromPoint(const pr::Transform& transform, const pr::Transform& other);
     /// Whether the two positions are nearer than `visionRadius` (strictly).
     static bool IsInRange(const pr::Transform& transform, const pr::Transform& other, float visionRadius);
 };

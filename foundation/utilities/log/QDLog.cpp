@@ -2,7 +2,13 @@
 
 #include "foundation/utilities/log/ColorDictionary.h"
 #include "platform/log/Log.h"
+#include "platform/log/LogContext.h"
 #include "platform/loop/BuildFlags.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneManager.h"
+
+#include <stdexcept>
 
 namespace {
 pr::LogLevel LevelOf(LogType logType) {
@@ -32,6 +38,34 @@ void QDLog::LogError(std::string_view message, DebugColor color) {
     CheckLog([&] { WriteColored(LogType::Error, color, message); }, LogType::Error);
 }
 
+void QDLog::Log(std::string_view message, const pr::SceneObject* context, DebugColor color) {
+    CheckLog([&] { WriteColored(LogType::Log, color, message, context); }, LogType::Log);
+}
+
+void QDLog::LogWarning(std::string_view message, const pr::SceneObject* context, DebugColor color) {
+    CheckLog([&] { WriteColored(LogType::Warning, color, message, context); }, LogType::Warning);
+}
+
+void QDLog::LogError(std::string_view message, const pr::SceneObject* context, DebugColor color) {
+    CheckLog([&] { WriteColored(LogType::Error, color, message, context); }, LogType::Error);
+}
+
+pr::GameObject* QDLog::Init() {
+    // A handle, not a flag: a new engine (as in tests) starts a new run without the old object.
+    static pr::Ref<pr::GameObject> created;
+    if (created) return created.Get();
+    try {
+        pr::GameObject& object = pr::GameObject::Create(RuntimeObjectName);
+        object.AddComponent<QDLog>();
+        pr::SceneManager::Current().MoveToPersistentScene(object);
+        created = object;
+        return &object;
+    } catch (const std::logic_error& error) {
+        pr::Log::Error(std::string("QDLog.Init found no scene to hold its object: ") + error.what());
+        return nullptr;
+    }
+}
+
 void QDLog::LogException(const std::exception& exception) {
     CheckLog([&] { Write(LogType::Exception, exception.what()); }, LogType::Exception);
 }
@@ -48,8 +82,11 @@ std::string QDLog::Colored(std::string_view message, DebugColor color) {
     return text;
 }
 
-void QDLog::WriteColored(LogType logType, DebugColor color, std::string_view message) {
-    Write(logType, Colored(message, color));
+void QDLog::WriteColored(LogType logType, DebugColor color, std::string_view message,
+                         const pr::SceneObject* context) {
+    const std::string text = Colored(message, color);
+    pr::LogContext handedOver(context);
+    Write(logType, text);
 }
 
 void QDLog::Write(LogType logType, std::string_view text) { pr::Log::Write(LevelOf(logType), text); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/utilities/log/DebugColor.h"
+#include "platform/scene/Component.h"
 
 #include <fmt/format.h>
 
@@ -13,13 +14,35 @@
 /// The levels of the engine's console that the colour log writes at.
 enum class LogType { Error, Warning, Log, Exception };
 
+namespace pr {
+class SceneObject;
+}
+
 /// The colour log: wraps messages in "<color=#hex>...</color>" markup; release builds keep only errors
-/// and exceptions, and a dropped message costs no text building.
-class QDLog final {
+/// and exceptions, and a dropped message costs no text building. A component without state or
+/// behaviour: every operation is static.
+class QDLog final : public pr::Component {
 public:
+    static constexpr const char* RuntimeObjectName = "QDLog [Created in runtime]";
+
+    /// The start-up hook: once per run, makes the object "QDLog [Created in runtime]" with a QDLog on
+    /// it and keeps it across scene changes. Needs a scene to hold the object (call it from the
+    /// first scene's builder or later); without one it logs an error and makes nothing. Returns the
+    /// object, also when it was made by an earlier call.
+    static pr::GameObject* Init();
+
     static void Log(std::string_view message, DebugColor color = DebugColor::Gray);
     static void LogWarning(std::string_view message, DebugColor color = DebugColor::Gray);
     static void LogError(std::string_view message, DebugColor color = DebugColor::Gray);
+
+    /// The same, with the object the entry is about handed to the console beside it (see
+    /// pr::LogContext); the text is the same.
+    static void Log(std::string_view message, const pr::SceneObject* context,
+                    DebugColor color = DebugColor::Gray);
+    static void LogWarning(std::string_view message, const pr::SceneObject* context,
+                           DebugColor color = DebugColor::Gray);
+    static void LogError(std::string_view message, const pr::SceneObject* context,
+                         DebugColor color = DebugColor::Gray);
 
     /// Any object with a text form; its text is written inside the colour markup.
     template <class T, class = std::enable_if_t<!std::is_convertible_v<const T&, std::string_view>>>
@@ -54,6 +77,7 @@ public:
     static std::string Colored(std::string_view message, DebugColor color);
 
 private:
-    static void WriteColored(LogType logType, DebugColor color, std::string_view message);
+    static void WriteColored(LogType logType, DebugColor color, std::string_view message,
+                             const pr::SceneObject* context = nullptr);
     static void Write(LogType logType, std::string_view text);
 };

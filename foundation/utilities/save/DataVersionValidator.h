@@ -24,11 +24,14 @@ public:
     explicit DataVersionValidator(ConverterMap converters);
 
     /// No version (or an empty one): converted upward. Otherwise compared with `codeVersion`: equal
-    /// answers the text unchanged, older converts up, newer or unreadable converts down.
-    CheckResult CheckVersionAndGetConvertedJson(std::string_view codeVersion, std::string_view json) const;
+    /// answers the text unchanged, older converts up, newer or unreadable converts down. `storeKey`
+    /// names the record in the log when its text has no key of its own.
+    CheckResult CheckVersionAndGetConvertedJson(std::string_view codeVersion, std::string_view json,
+                                                std::string_view storeKey = {}) const;
     /// Runs the converters of the record's key from its stored version to `targetVersion`; stops with
     /// a logged error at the first step that has no converter and answers the text converted so far.
-    std::string Convert(std::string_view json, std::string_view targetVersion, bool isUpgrading) const;
+    std::string Convert(std::string_view json, std::string_view targetVersion, bool isUpgrading,
+                        std::string_view storeKey = {}) const;
 
 private:
     ConverterMap _converters;

@@ -1,5 +1,7 @@
 #include "foundation/utilities/save/SaveDataJson.h"
 
+#include "platform/json/JsonInput.h"
+
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -12,9 +14,7 @@ constexpr std::string_view ValueMember = "Value";
 constexpr std::string_view VersionMember = "Version";
 constexpr std::string_view SaveKeyMember = "SaveKey";
 
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 Json EncodeDateTime(const std::optional<pr::DateTime>& value) {
@@ -23,8 +23,12 @@ Json EncodeDateTime(const std::optional<pr::DateTime>& value) {
 
 Json EncodeField(const SaveField& field) {
     return std::visit(Overloaded{
-                          [](ReactivePropertyInt* p) { return Json{{ValueMember, p->Value()}}; },
-                          [](ReactivePropertyBool* p) { return Json{{ValueMember, p->Value()}}; },
+                          [](ReactivePropertyInt* p) {
+                              return Json{{ValueMember, p->Value()}};
+                          },
+                          [](ReactivePropertyBool* p) {
+                              return Json{{ValueMember, p->Value()}};
+                          },
                           [](ReactivePropertyString* p) {
                               return Json{{ValueMember, p->Value() ? Json(*p->Value()) : Json(nullptr)}};
                           },
@@ -33,7 +37,8 @@ Json EncodeField(const SaveField& field) {
                           },
                           [](SaveIntMap* map) {
                               Json object = Json::object();
-                              for (const auto& [key, count] : *map) object[key] = count;
+                              for (const auto& [key, count] : *map)
+                                  object[key] = count;
                               return object;
                           },
                       },
@@ -43,10 +48,12 @@ Json EncodeField(const SaveField& field) {
 std::optional<std::int32_t> DecodeInt(const Json& value) {
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
+        if (value.is_number_unsigned() &&
+            value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
         }
-        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+        if (number < std::numeric_limits<std::int32_t>::min() ||
+            number > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
         }
         return static_cast<std::int32_t>(number);
@@ -85,7 +92,8 @@ bool Decode(ReactivePropertyString& field, const Json& value, const SaveDataJson
     return true;
 }
 
-bool Decode(ReactivePropertyDateTimeNullable& field, const Json& value, const SaveDataJson::ToLocalTime& toLocal) {
+bool Decode(ReactivePropertyDateTimeNullable& field, const Json& value,
+            const SaveDataJson::ToLocalTime& toLocal) {
     if (value.is_null()) {
         field.SetValue(std::nullopt);
         return true;
@@ -106,7 +114,8 @@ void PopulateReactive(Reactive& field, std::string_view name, const Json& member
     }
 }
 
-void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member, std::vector<std::string>& refused) {
+void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member,
+                 std::vector<std::string>& refused) {
     if (!member.is_object()) {
         refused.emplace_back(name);
         return;
@@ -125,7 +134,8 @@ void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member, std
 
 Json SaveDataJson::ToJson(SaveDataVersioned& data) {
     Json object = Json::object();
-    for (const SaveField& field : data.Fields()) object[std::string(field.Name)] = EncodeField(field);
+    for (const SaveField& field : data.Fields())
+        object[std::string(field.Name)] = EncodeField(field);
     object[std::string(VersionMember)] = data.CurrentVersion ? Json(*data.CurrentVersion) : Json(nullptr);
     object[std::string(SaveKeyMember)] = std::string(data.SaveKey());
     return object;
@@ -141,7 +151,9 @@ std::vector<std::string> SaveDataJson::Populate(SaveDataVersioned& data, const J
         if (member == object.end()) continue;
         std::visit(Overloaded{
                        [&](SaveIntMap* map) { PopulateMap(*map, field.Name, *member, refused); },
-                       [&](auto* reactive) { PopulateReactive(*reactive, field.Name, *member, toLocalTime, refused); },
+                       [&](auto* reactive) {
+                           PopulateReactive(*reactive, field.Name, *member, toLocalTime, refused);
+                       },
                    },
                    field.Value);
     }
@@ -158,9 +170,9 @@ std::vector<std::string> SaveDataJson::Populate(SaveDataVersioned& data, const J
 }
 
 std::optional<Json> SaveDataJson::ParseObject(std::string_view text) {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
+    auto parsed = pr::JsonInput::Parse<Json>(text);
+    if (!parsed || !parsed.Value->is_object()) return std::nullopt;
+    return std::move(parsed.Value);
 }
 
 std::optional<std::string> SaveDataJson::ReadText(const Json& object, std::string_view name) {
@@ -169,4 +181,6 @@ std::optional<std::string> SaveDataJson::ReadText(const Json& object, std::strin
     return member->get<std::string>();
 }
 
-std::string SaveDataJson::Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string SaveDataJson::Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}

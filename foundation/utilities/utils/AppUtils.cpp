@@ -1,7 +1,7 @@
 #include "foundation/utilities/utils/AppUtils.h"
 
 #include "foundation/utilities/log/QDLog.h"
-#include "foundation/utilities/utils/InvariantNumberParser.h"
+#include "foundation/utilities/utils/NumberParser.h"
 #include "foundation/utilities/utils/TextSplit.h"
 
 #include <algorithm>

@@ -65,7 +65,9 @@ std::optional<Scenario> Scenario::Load(const std::filesystem::path& file, std::s
     std::stringstream text;
     text << in.rdbuf();
     std::string parseError;
-    std::optional<nlohmann::json> document = JsonInput::Parse(text.str(), parseError);
+    auto documentRead = JsonInput::Parse(text.str());
+    parseError = documentRead.Error;
+    std::optional<nlohmann::json> document = std::move(documentRead.Value);
     if (!document || !document->is_object()) {
         error = fmt::format("the scenario file {} is no JSON object ({})", file.string(),
                             document ? "another JSON value" : parseError);

@@ -48,7 +48,9 @@ void LocalNotificationsClient::Load() {
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    std::optional<nlohmann::json> document = JsonInput::Parse(text.str(), error);
+    auto documentRead = JsonInput::Parse(text.str());
+    error = documentRead.Error;
+    std::optional<nlohmann::json> document = std::move(documentRead.Value);
     if (!document || !document->is_object()) {
         Log::Warning(fmt::format("notifications stand-in: {} is unreadable ({}); it starts empty",
                                  kScheduleFile, error));

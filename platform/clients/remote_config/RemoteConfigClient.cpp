@@ -90,7 +90,9 @@ bool RemoteConfigClient::ReadCache(std::chrono::seconds cacheExpiration,
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    std::optional<nlohmann::json> cache = JsonInput::Parse(text.str(), error);
+    auto cacheRead = JsonInput::Parse(text.str());
+    error = cacheRead.Error;
+    std::optional<nlohmann::json> cache = std::move(cacheRead.Value);
     if (!cache || !cache->is_object() || !(*cache)["fetchTime"].is_number_integer()) return false;
     fetchTime = (*cache)["fetchTime"].get<int64_t>();
     std::optional<std::map<std::string, std::string>> cached = ReadValues(*cache);
@@ -122,7 +124,12 @@ void RemoteConfigClient::Fetch(std::chrono::seconds cacheExpiration, bool fails)
         const Resources resources(_hub.ResourcesRoot());
         TextLoadResult text = resources.LoadText(kServerFile);
         std::string error = text.error;
-        std::optional<nlohmann::json> document = text ? JsonInput::Parse(*text.text, error) : std::nullopt;
+        std::optional<nlohmann::json> document;
+        if (text) {
+            auto read = JsonInput::Parse(*text.text);
+            error = read.Error;
+            document = std::move(read.Value);
+        }
         std::optional<std::map<std::string, std::string>> served =
             document && document->is_object() ? ReadValues(*document) : std::nullopt;
         if (served) {

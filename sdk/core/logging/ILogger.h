@@ -2,7 +2,7 @@
 
 #include "sdk/core/logging/LogLevel.h"
 
-#include <nlohmann/json.hpp>
+#include "foundation/utilities/json/JsonValue.h"
 
 #include <string_view>
 
@@ -27,9 +27,9 @@ public:
     }
     virtual void LogEvent(std::string_view serviceName, std::string_view eventName,
                           std::string_view jsonProperties) = 0;
-    /// An object of named properties; an empty one writes the names only.
+    /// Named properties, written as the SDK's compact JSON; an empty map writes the names only.
     virtual void LogEvent(std::string_view serviceName, std::string_view eventName,
-                          const nlohmann::ordered_json& properties) = 0;
+                          const JsonMap& properties) = 0;
 };
 
 } // namespace quendel

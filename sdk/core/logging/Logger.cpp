@@ -1,5 +1,6 @@
 #include "sdk/core/logging/Logger.h"
 
+#include "foundation/utilities/json/JsonUtility.h"
 #include "platform/log/Log.h"
 #include "sdk/core/di/ServiceLocator.h"
 #include "sdk/core/logging/LoggingSettings.h"
@@ -69,10 +70,10 @@ void Logger::LogEvent(std::string_view serviceName, std::string_view eventName,
     Log(LogLevel::Info, line);
 }
 
-void Logger::LogEvent(std::string_view serviceName, std::string_view eventName,
-                      const nlohmann::ordered_json& properties) {
+void Logger::LogEvent(std::string_view serviceName, std::string_view eventName, const JsonMap& properties) {
     if (_logLevel != EventsLogLevel) return;
-    const std::string json = properties.empty() ? std::string() : properties.dump();
+    const std::string json =
+        properties.empty() ? std::string() : JsonUtility::Serialize(JsonValue(properties));
     LogEvent(serviceName, eventName, std::string_view(json));
 }
 

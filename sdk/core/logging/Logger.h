@@ -26,7 +26,7 @@ public:
     void LogEvent(std::string_view serviceName, std::string_view eventName,
                   std::string_view jsonProperties) override;
     void LogEvent(std::string_view serviceName, std::string_view eventName,
-                  const nlohmann::ordered_json& properties) override;
+                  const JsonMap& properties) override;
 
     /// The whole line as it goes to the engine log.
     static std::string FormatLine(LogLevel level, std::string_view value, std::string_view colorHex);

@@ -17,7 +17,9 @@ std::map<std::string, std::string> RemoteConfigDefaults::GetDefaults() const {
 
 std::unique_ptr<RemoteConfigDefaults> RemoteConfigDefaults::FromJsonText(const std::string& text) {
     std::string error;
-    std::optional<nlohmann::json> document = pr::JsonInput::Parse(text, error);
+    auto documentRead = pr::JsonInput::Parse(text);
+    error = documentRead.Error;
+    std::optional<nlohmann::json> document = std::move(documentRead.Value);
     if (!document || !document->is_object() || !(*document)["_pairs"].is_array()) {
         Quendel::Logger().LogError(
             fmt::format("{}: no \"_pairs\" list ({})", FileName, error.empty() ? "wrong shape" : error));

@@ -203,7 +203,9 @@ void ReadProviders(const Section& root, Settings& settings, std::string_view fil
 
 std::unique_ptr<Settings> SettingsReader::Read(std::string_view text, std::string_view fileName,
                                                std::string& error) {
-    std::optional<Json> document = pr::JsonInput::Parse(text, error);
+    auto documentRead = pr::JsonInput::Parse(text);
+    error = documentRead.Error;
+    std::optional<Json> document = std::move(documentRead.Value);
     if (!document) return nullptr;
     if (!document->is_object()) {
         error = "the settings are not a JSON object";

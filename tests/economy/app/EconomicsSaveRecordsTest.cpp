@@ -192,7 +192,9 @@ TEST_F(EconomicsSaveRecordsTest, UnversionedRecordWithoutItsKeyMemberIsUsedUncon
     store.SetString("SaveDataCoins", R"({"Coins":{"Value":40}})");
     store.SetInt("Coins", 90);
     Load();
-    EXPECT_TRUE(log.Contains("<color=#e34234>There is No Converters for </color>", pr::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("There is No Converters for the record SaveDataCoins, which has no SaveKey member",
+                     pr::LogLevel::Error));
     EXPECT_EQ(Stored("SaveDataCoins"), R"({"Coins":{"Value":40},"Version":null,"SaveKey":"SaveDataCoins"})");
 }
 
@@ -262,12 +264,20 @@ const std::string WrongTypedScore =
     R"("LastSeenScore":{"Value":2},"BestScore":{"Value":7},"HeldOccasionsCount":{"Value":1},)"
     R"("Version":"1.0","SaveKey":"SaveDataWinStreak"})";
 const std::string TruncatedRecord = R"({"IsUserJoined":{"Value":true},"CurrentSc)";
+// Deep enough to overflow the stack of a recursive parser.
+const std::string NestedFarTooDeep =
+    R"({"IsUserJoined":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+const std::string WholeRecordThenNulAndGarbage = WinStreakWithScores + std::string(1, '\0') + "garbage";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedRecord,
     testing::Values(DamageCase{"NotJson", TruncatedRecord, FreshRecords.at("SaveDataWinStreak"),
                                TruncatedRecord},
                     DamageCase{"NotAnObject", "[1,2,3]", FreshRecords.at("SaveDataWinStreak"), "[1,2,3]"},
+                    DamageCase{"NestedFarTooDeep", NestedFarTooDeep, FreshRecords.at("SaveDataWinStreak"),
+                               NestedFarTooDeep},
+                    DamageCase{"WholeRecordThenNulAndGarbage", WholeRecordThenNulAndGarbage,
+                               FreshRecords.at("SaveDataWinStreak"), WholeRecordThenNulAndGarbage},
                     DamageCase{"NumberUnderTheKey", "", FreshRecords.at("SaveDataWinStreak"), "17"},
                     DamageCase{"WrongTypedField", WrongTypedScore, WinStreakWithScores, WrongTypedScore}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });

@@ -219,6 +219,23 @@ const BadLevel kBadLevels[] = {
      "solution[0].pin", "\"d\""},
     {"SolutionSlotMissing", R"([{"op": "replace", "path": "/solution/0/slot/column", "value": -1}])",
      "solution[0].slot", R"({"column":-1,"row":1})"},
+    // The float the game keeps is what is checked: 1e-320 is 0 as a float, 4e38 is infinite.
+    {"TimeThatIsZeroAsAFloat", R"([{"op": "replace", "path": "/time", "value": 1e-320}])", "time", "e-32"},
+    {"CellSizeBeyondFloat", R"([{"op": "replace", "path": "/grid/cellSize/y", "value": 4e38}])",
+     "grid.cellSize.y", "4e+38"},
+    {"PivotBeyondTheBoardsReach", R"([{"op": "replace", "path": "/grid/gridPivot/z", "value": 3e38}])",
+     "grid.gridPivot", "3.0000000"},
+    {"GridReachingBeyondTheBoard", R"([{"op": "replace", "path": "/grid/cellSize/x", "value": 3e38}])",
+     "grid.cellSize", "x"},
+    {"ParticleBeyondTheBoardsReach",
+     R"([{"op": "replace", "path": "/ropes/1/elements/0/ropeSaveData/Positions/2/x", "value": 1e9}])",
+     "ropes[1].elements[0].ropeSaveData.Positions[2]", "1000000000"},
+    {"ParticleFlyingOutOfReach",
+     R"([{"op": "replace", "path": "/ropes/1/elements/0/ropeSaveData/Velocities/0/y", "value": -2000}])",
+     "ropes[1].elements[0].ropeSaveData.Velocities[0]", "-2000"},
+    {"CameraFramingBeyondReach",
+     R"([{"op": "add", "path": "/camera", "value": {"bounds": {"center": {"x": 0, "y": 0, "z": 999}, "extents": {"x": 1, "y": 0, "z": 2}}}}])",
+     "camera.bounds", "1001"},
     {"FieldOfViewOfAHalfTurn", R"([{"op": "add", "path": "/camera", "value": {"fieldOfView": 180}}])",
      "camera.fieldOfView", "180"},
 };
@@ -227,6 +244,29 @@ INSTANTIATE_TEST_SUITE_P(BadLevels, LevelTemplateFileRefuses, testing::ValuesIn(
                          [](const testing::TestParamInfo<BadLevel>& info) {
                              return std::string(info.param.Name);
                          });
+
+// Texts the parser must never be handed whole: they are refused as unreadable with the reason.
+TEST(LevelTemplateFile, TextsBeyondTheParserAreRefusedAsUnreadable) {
+    const std::string valid = ValidLevelText();
+    const struct {
+        std::string Name;
+        std::string Text;
+        std::string Reason;
+    } cases[] = {
+        {"NestedFarTooDeep", R"({"time": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than 64"},
+        {"ValidLevelThenNulAndGarbage", valid + std::string(1, '\0') + "garbage", "NUL byte"},
+        {"ValidLevelTwice", valid + valid, "parse error"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseLevel(c.Text);
+        ASSERT_FALSE(result) << c.Name;
+        ASSERT_EQ(result.Errors.size(), 1u) << c.Name << Describe(result.Errors);
+        EXPECT_EQ(result.Errors[0].Value, "unreadable") << c.Name;
+        EXPECT_NE(result.Errors[0].Problem.find(c.Reason), std::string::npos)
+            << c.Name << ": " << result.Errors[0].Problem;
+    }
+}
 
 TEST(LevelTemplateFile, MissingFileIsRefusedAndLogged) {
     const FigureCatalog figures = level_tests::ShippedFigures();

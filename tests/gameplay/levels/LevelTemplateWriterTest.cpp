@@ -54,7 +54,7 @@ LevelTemplate LevelWithEveryField() {
     // Values whose shortest text is awkward: every bit must come back.
     element.RopeSaveData = RopeSerializationData(6);
     element.RopeSaveData->Positions = {
-        {0.1f, 1e-7f, -3.3333333f, 1},    {3.4028235e38f, 1.4e-45f, 123456.79f, 0},
+        {0.1f, 1e-7f, -3.3333333f, 1},    {123.45679f, 1.4e-45f, -999.99994f, 3.4028235e38f},
         {-0.65f, 0.3f, 2.7182817f, 0.5f}, {1, 2, 3, 4},
         {0.2f, 0.05f, -0.2f, 1},          {-1e-30f, 7, 0.333333343f, 1}};
     element.RopeSaveData->Velocities[3] = {0.001f, -0.002f, 0.0030000001f, 0};

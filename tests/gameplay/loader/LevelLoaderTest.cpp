@@ -1,5 +1,7 @@
 #include "gameplay/loader/LevelLoader.h"
 
+#include "gameplay/loader/LevelNumbers.h"
+
 #include "platform/log/LogCapture.h"
 #include "platform/tasks/Flows.h"
 #include "tests/gameplay/level/LevelTestDoubles.h"
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <set>
 #include <string>
@@ -157,6 +160,28 @@ TEST_F(LevelLoaderTest, MainListOfOneEntryPlaysOnAcrossLevels) {
         ASSERT_TRUE(result->isDone) << "level " << levelNumber;
         EXPECT_EQ(TimeOf(result->level), 21) << "level " << levelNumber;
         EXPECT_EQ(References("m1.json"), 1);
+    }
+}
+
+TEST_F(LevelLoaderTest, TheLastLevelNumberLoadsAndPreloadsItselfAgain) {
+    MakeLoader(folder.MakeSet({"t1.json"}, {"m1.json", "m2.json"}));
+    // (1,000,000 - 2) % 2 == 0: the first main level.
+    LevelManager* level = Load(LevelNumbers::Last);
+    RunFrames(1);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(TimeOf(level), 21);
+    EXPECT_EQ(loader->LevelNumber(), LevelNumbers::Last);
+    EXPECT_TRUE(IsHeld("m1.json"));
+    EXPECT_FALSE(IsHeld("m2.json")) << "nothing comes after the last level number";
+}
+
+TEST_F(LevelLoaderTest, NumbersOutsideTheLevelRangeAreRefusedAndLogged) {
+    MakeLoader(folder.MakeSet({"t1.json"}, {"m1.json"}));
+    for (const int levelNumber : {0, -1, INT_MIN, LevelNumbers::Last + 1, INT_MAX}) {
+        pr::LogCapture log;
+        EXPECT_EQ(Load(levelNumber), nullptr) << levelNumber;
+        EXPECT_TRUE(log.Contains("is not a level number", pr::LogLevel::Error)) << levelNumber;
+        EXPECT_EQ(loader->CurrentLevel(), nullptr);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include "platform/prefs/SqliteSyncCounter.h"
+
 #include "platform/log/LogCapture.h"
 #include "tests/support/TestPaths.h"
 
@@ -8,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -109,18 +113,72 @@ TEST_F(SqlitePreferenceStoreTest, ASetSurvivesTheProcessBeingKilled) {
     EXPECT_EQ(reopened.GetString("record"), "whole");
 }
 
-TEST_F(SqlitePreferenceStoreTest, FlushPutsEverythingIntoTheDatabaseFileItself) {
-    SqlitePreferenceStore store(_file);
-    store.SetString("SaveDataLives", "{}");
-    store.SetInt("coins", 9);
-    ASSERT_TRUE(store.Flush());
-
-    // The main file alone, without its write-ahead log, must hold every value set so far.
+TEST_F(SqlitePreferenceStoreTest, ACleanShutdownLeavesEverythingInTheDatabaseFileItself) {
+    {
+        SqlitePreferenceStore store(_file);
+        store.SetString("SaveDataLives", "{}");
+        store.SetInt("coins", 9);
+    }
+    const fs::path log = fs::path(_file) += "-wal";
+    EXPECT_TRUE(!fs::exists(log) || fs::file_size(log) == 0);
+    // The main file alone, without its write-ahead log, must hold every value set.
     const fs::path copy = _folder.Path() / "copy.sqlite3";
     fs::copy_file(_file, copy);
     RawDatabase raw(copy);
     EXPECT_EQ(raw.Scalar("SELECT value FROM preferences WHERE key = 'coins'"), "9");
     EXPECT_EQ(raw.Scalar("SELECT value FROM preferences WHERE key = 'SaveDataLives'"), "{}");
+}
+
+/// The store on disk through the file system that counts syncs.
+SqlitePreferenceStore CountingStore(const fs::path& file) {
+    SqlitePreferenceStore::Options options;
+    options.vfs = SqliteSyncCounter::VfsName();
+    return SqlitePreferenceStore(file, options);
+}
+
+struct DurableChange {
+    const char* name;
+    bool (*apply)(SqlitePreferenceStore& store);
+};
+
+class DurableChanges : public SqlitePreferenceStoreTest,
+                       public ::testing::WithParamInterface<DurableChange> {};
+
+TEST_P(DurableChanges, EachChangeIsCommittedWithOneSyncAndAFlushAddsNone) {
+    SqlitePreferenceStore store = CountingStore(_file);
+    ASSERT_TRUE(store.IsPersistent());
+    // The first commit makes the log file; from then on a change appends to it.
+    ASSERT_TRUE(store.SetString("record", std::string(3000, 'r')));
+    const int64_t before = SqliteSyncCounter::Syncs();
+    ASSERT_TRUE(GetParam().apply(store));
+    EXPECT_EQ(SqliteSyncCounter::Syncs() - before, 1);
+    const int64_t afterChange = SqliteSyncCounter::Syncs();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(SqliteSyncCounter::Syncs(), afterChange);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DurableChanges,
+    ::testing::Values(
+        DurableChange{"SetInt", [](SqlitePreferenceStore& s) { return s.SetInt("coins", 7); }},
+        DurableChange{"SetFloat", [](SqlitePreferenceStore& s) { return s.SetFloat("volume", 0.5f); }},
+        DurableChange{"ReplaceRecord",
+                      [](SqlitePreferenceStore& s) { return s.SetString("record", std::string(3000, 's')); }},
+        DurableChange{"DeleteKey", [](SqlitePreferenceStore& s) { return s.DeleteKey("record"); }},
+        DurableChange{"DeleteAll", [](SqlitePreferenceStore& s) { return s.DeleteAll(); }}),
+    [](const ::testing::TestParamInfo<DurableChange>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferenceStoreTest, TheLogIsCopiedIntoTheFileOnceItPassesItsBound) {
+    const fs::path log = fs::path(_file) += "-wal";
+    SqlitePreferenceStore::Options options;
+    options.checkpointPages = 8;
+    SqlitePreferenceStore store(_file, options);
+    // A hundred writes of two pages each would make a log of 800 KiB without checkpoints; the log
+    // is reused from its start after each one, so it stays near the bound.
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(store.SetString("SaveDataLives", std::string(5000, static_cast<char>('a' + i % 26))));
+    EXPECT_LT(fs::file_size(log), 100u * 1024);
+    EXPECT_EQ(store.GetString("SaveDataLives"), std::string(5000, static_cast<char>('a' + 99 % 26)));
 }
 
 struct Damage {
@@ -185,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPreferenceFile,
                          });
 
 TEST_F(SqlitePreferenceStoreTest, ALockedDatabaseFailsTheWriteAfterABoundedWait) {
-    SqlitePreferenceStore store(_file, SqlitePreferenceStore::Options{std::chrono::milliseconds(30)});
+    SqlitePreferenceStore store(_file, SqlitePreferenceStore::Options{std::chrono::milliseconds(30), {}});
     RawDatabase other(_file);
     ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
 
@@ -212,6 +270,37 @@ TEST_F(SqlitePreferenceStoreTest, AnUnusableLocationKeepsValuesInMemoryAndSaysSo
     EXPECT_EQ(store.GetInt("coins"), 5);
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(ReadFile(blocker), "in the way");
+}
+
+// A store that cannot be written still reads what was saved. A folder in place of the write-ahead
+// log makes the file unwritable even for root, as a read-only or full folder does for a player.
+TEST_F(SqlitePreferenceStoreTest, AnUnwritableFileIsReadIntoMemoryAndSaysNothingIsSaved) {
+    {
+        SqlitePreferenceStore store(_file);
+        store.SetInt("coins", 250);
+        store.SetFloat("volume", 0.75f);
+        store.SetFloat("unset", std::numeric_limits<float>::quiet_NaN());
+        store.SetString("SaveDataCoins", R"({"Coins":{"Value":7}})");
+        store.SetInt("coins", 300);
+    }
+    fs::remove(fs::path(_file.string() + "-wal"));
+    fs::remove(fs::path(_file.string() + "-shm"));
+    fs::create_directory(fs::path(_file.string() + "-wal"));
+    const std::string before = ReadFile(_file);
+
+    LogCapture log;
+    SqlitePreferenceStore store(_file);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains(
+        "the saved values are read; values live in memory for this run and are not saved", LogLevel::Error));
+    EXPECT_EQ(store.GetInt("coins"), 300);
+    EXPECT_EQ(store.GetFloat("volume"), 0.75f);
+    EXPECT_TRUE(std::isnan(store.GetFloat("unset", 1.0f)));
+    EXPECT_EQ(store.GetString("SaveDataCoins"), R"({"Coins":{"Value":7}})");
+    EXPECT_FALSE(store.SetInt("coins", 1)) << "nothing is reported as saved";
+    EXPECT_EQ(store.GetInt("coins"), 1);
+    EXPECT_TRUE(AsideFiles().empty()) << "an unwritable file is not damaged";
+    EXPECT_EQ(ReadFile(_file), before);
 }
 
 } // namespace

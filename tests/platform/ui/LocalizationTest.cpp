@@ -46,7 +46,10 @@ struct BadFileCase {
     const char* expectedLog;
 };
 
+const std::string kNestedTooDeep = "{\"play\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+
 const BadFileCase kBadFiles[] = {
+    {"nested_too_deep", "it", kNestedTooDeep.c_str(), "nested deeper than 64"},
     {"missing_file", "de", nullptr, "localization/de.json"},
     {"not_json", "fr", "{\"play\": ", "localization/fr.json is not a JSON object"},
     {"an_array", "es", "[\"Play\"]", "localization/es.json is not a JSON object"},

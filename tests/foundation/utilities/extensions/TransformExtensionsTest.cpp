@@ -1,6 +1,7 @@
 #include "foundation/utilities/extensions/TransformExtensions.h"
 
 #include "platform/scene/Ref.h"
+#include "platform/world/ColliderComponent.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -102,5 +103,47 @@ TEST_F(TransformExtensionsTest, SetParentAndResetTransformZeroesTheLocalPlacemen
     EXPECT_EQ(item.GetTransform().Position(), (pr::Vector3{3, 0, 0}));
     EXPECT_EQ(item.GetTransform().LocalScale(), pr::Vector3::One());
 }
+
+struct VisibilityCase {
+    const char* name;
+    bool wall;            // a box between the two points
+    bool targetCollider;  // the target carries a sphere
+    bool colliderOnChild; // ... on an object under the target
+    bool expected;
+};
+
+void PrintTo(const VisibilityCase& c, std::ostream* out) { *out << c.name; }
+
+class IsVisibleFromPoint : public pr::test::EngineFixture,
+                           public testing::WithParamInterface<VisibilityCase> {};
+
+// The eye stands inside its own collider, which the line does not hit.
+TEST_P(IsVisibleFromPoint, SeesTheTargetUnlessSomethingElseStandsBetween) {
+    const VisibilityCase& c = GetParam();
+    auto& eye = pr::GameObject::Create("Eye");
+    eye.AddComponent<pr::ColliderComponent>(pr::ColliderComponent::Sphere({}, 0.5f));
+    auto& target = pr::GameObject::Create("Target");
+    target.GetTransform().SetPosition({10, 0, 0});
+    if (c.targetCollider) {
+        pr::GameObject& holder = c.colliderOnChild ? Child(target, "Body") : target;
+        holder.AddComponent<pr::ColliderComponent>(pr::ColliderComponent::Sphere({}, 1.0f));
+    }
+    if (c.wall) {
+        auto& wall = pr::GameObject::Create("Wall");
+        wall.GetTransform().SetPosition({5, 0, 0});
+        wall.AddComponent<pr::ColliderComponent>(pr::ColliderComponent::Box({}, {1, 4, 4}));
+    }
+    RunFixedSteps(1);
+    EXPECT_EQ(TransformExtensions::IsVisibleFromPoint(eye.GetTransform(), target.GetTransform()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IsVisibleFromPoint,
+                         testing::Values(VisibilityCase{"NothingOnTheLine", false, false, false, true},
+                                         VisibilityCase{"TargetHitFirst", false, true, false, true},
+                                         VisibilityCase{"TargetsChildHitFirst", false, true, true, true},
+                                         VisibilityCase{"WallBeforeTarget", true, true, false, false},
+                                         VisibilityCase{"WallBeforeAPointWithoutCollider", true, false, false,
+                                                        false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

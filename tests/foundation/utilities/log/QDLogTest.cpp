@@ -2,7 +2,15 @@
 #include "foundation/utilities/log/ColorDictionary.h"
 
 #include "platform/log/LogCapture.h"
+#include "platform/log/LogContext.h"
 #include "platform/loop/BuildFlags.h"
+#include "platform/loop/Engine.h"
+#include "platform/loop/ManualClock.h"
+#include "platform/loop/ManualPacer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneManager.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +18,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                             pr::LogLevel::Error, "<color=#e34234>int.TryParse Error</color>", true},
                     LogCase{"ErrorGray", [] { QDLog::LogError("broken"); }, pr::LogLevel::Error,
                             "<color=#adadad>broken</color>", true},
+                    LogCase{"LogWithContext", [] { QDLog::Log("tapped", nullptr, DebugColor::Green); },
+                            pr::LogLevel::Info, "<color=#19e619>tapped</color>", false},
+                    LogCase{"WarningWithContext", [] { QDLog::LogWarning("late", nullptr); },
+                            pr::LogLevel::Warning, "<color=#adadad>late</color>", false},
+                    LogCase{"ErrorWithContext", [] { QDLog::LogError("lost", nullptr, DebugColor::Red); },
+                            pr::LogLevel::Error, "<color=#e34234>lost</color>", true},
                     LogCase{"Format", [] { QDLog::LogFormat("{0} of {1}", 3, "ten"); }, pr::LogLevel::Info,
                             "3 of ten", false},
                     LogCase{"WarningFormat", [] { QDLog::LogWarningFormat("{1}{0}", "b", "a"); },
@@ -108,6 +124,67 @@ TEST_F(QDLogTest, UnknownColourFailsWhenWrittenAndWritesNothing) {
     EXPECT_NO_THROW(QDLog::Log("x", unknown)) << "a dropped message never looks its colour up";
     EXPECT_THROW(QDLog::LogError("x", unknown), std::out_of_range);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// Records which object each entry was about.
+struct ContextSink final : pr::ILogSink {
+    std::vector<std::pair<std::string, const pr::SceneObject*>> entries;
+    void Write(pr::LogLevel, std::string_view text) override {
+        entries.emplace_back(std::string(text), pr::LogContext::Current());
+    }
+};
+
+class QDLogEngineTest : public pr::test::EngineFixture {
+protected:
+    void SetUp() override { _wasDebug = pr::BuildFlags::IsDebugBuild(); }
+    void TearDown() override {
+        pr::BuildFlags::SetDebugBuild(_wasDebug);
+        pr::test::EngineFixture::TearDown();
+    }
+
+private:
+    bool _wasDebug = false;
+};
+
+TEST_F(QDLogEngineTest, ContextFormsHandTheObjectToTheConsoleWithTheEntryOnly) {
+    pr::BuildFlags::SetDebugBuild(true);
+    auto& button = pr::GameObject::Create("Button");
+    ContextSink sink;
+    pr::ILogSink* previous = pr::Log::SetSink(&sink);
+    QDLog::LogWarning("pressed twice", &button, DebugColor::Yellow);
+    QDLog::LogError("plain");
+    QDLog::Log("component", &button.GetTransform());
+    pr::Log::SetSink(previous);
+
+    ASSERT_EQ(sink.entries.size(), 3u);
+    EXPECT_EQ(sink.entries[0].first, "<color=#f0f409>pressed twice</color>");
+    EXPECT_EQ(sink.entries[0].second, &button);
+    EXPECT_EQ(sink.entries[1].second, nullptr) << "the context ends with its entry";
+    EXPECT_EQ(sink.entries[2].second, &button.GetTransform());
+    EXPECT_EQ(pr::LogContext::Current(), nullptr);
+}
+
+TEST_F(QDLogEngineTest, InitMakesOneLastingObjectPerRun) {
+    pr::GameObject* object = QDLog::Init();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Name(), "QDLog [Created in runtime]");
+    EXPECT_NE(object->GetComponent<QDLog>(), nullptr);
+    EXPECT_EQ(QDLog::Init(), object) << "a second call makes no second object";
+
+    pr::Ref<pr::GameObject> kept(object);
+    Scenes().UnloadScene(kTestScene);
+    RunFrames(1);
+    EXPECT_TRUE(kept) << "the object outlives the scene it was made in";
+    EXPECT_EQ(object->GetScene(), Scenes().PersistentScene());
+}
+
+TEST(QDLogInit, WithoutASceneLogsAnErrorAndMakesNothing) {
+    pr::ManualClock clock;
+    pr::ManualPacer pacer(clock);
+    pr::Engine engine(clock, pacer);
+    pr::LogCapture log;
+    EXPECT_EQ(QDLog::Init(), nullptr);
+    EXPECT_TRUE(log.Contains("QDLog.Init found no scene", pr::LogLevel::Error));
 }
 
 TEST(ColorDictionary, NineColoursWithTheirHexTexts) {

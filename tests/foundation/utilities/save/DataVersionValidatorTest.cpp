@@ -53,8 +53,13 @@ TEST(DataVersionValidator, WalksTheChainFromTheStoredVersionToTheTarget) {
 TEST(DataVersionValidator, MissingConvertersLeaveTheTextAsConvertedSoFar) {
     auto validator = MakeValidator();
     pr::LogCapture log;
+    EXPECT_EQ(validator.Convert(R"({"Coins":1})", "1.0", true, "SaveDataCoins"), R"({"Coins":1})");
+    EXPECT_TRUE(
+        log.Contains("There is No Converters for the record SaveDataCoins, which has no SaveKey member",
+                     pr::LogLevel::Error));
     EXPECT_EQ(validator.Convert(R"({"Coins":1})", "1.0", true), R"({"Coins":1})");
-    EXPECT_TRUE(log.Contains("<color=#e34234>There is No Converters for </color>", pr::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("There is No Converters for a record without a SaveKey member", pr::LogLevel::Error));
     EXPECT_EQ(validator.Convert(R"({"SaveKey":"Other"})", "1.0", true), R"({"SaveKey":"Other"})");
     EXPECT_TRUE(log.Contains("There is No Converters for Other", pr::LogLevel::Error));
 

@@ -88,14 +88,17 @@ TEST_F(LoggerTest, ALineAtLevelNoneIsDroppedSilentlyAndAnUnknownLevelIsAnError) 
 TEST_F(LoggerTest, EventLinesAreWrittenOnlyAtLevelInfo) {
     Logger logger;
     logger.SetLogLevel(LogLevel::Info);
-    logger.LogEvent("Ostrel", "level_start", nlohmann::ordered_json::object());
-    logger.LogEvent("Ostrel", "level_start", nlohmann::ordered_json{{"level", 3}, {"mode", "main"}});
+    logger.LogEvent("Ostrel", "level_start", JsonMap());
+    JsonMap properties;
+    properties["level"] = 3;
+    properties["mode"] = "main\n";
+    logger.LogEvent("Ostrel", "level_start", properties);
     logger.LogEvent("Ostrel", "blank", std::string_view("  "));
     logger.SetLogLevel(LogLevel::Warning);
     logger.LogEvent("Ostrel", "dropped", std::string_view("{}"));
     ASSERT_EQ(log.Entries().size(), 3u);
     EXPECT_EQ(log.Entries()[0].text, "Quendel:I: Ostrel: level_start");
-    EXPECT_EQ(log.Entries()[1].text, R"(Quendel:I: Ostrel: level_start: {"level":3,"mode":"main"})");
+    EXPECT_EQ(log.Entries()[1].text, R"(Quendel:I: Ostrel: level_start: {"level":3,"mode":"main\n"})");
     EXPECT_EQ(log.Entries()[2].text, "Quendel:I: Ostrel: blank");
 }
 

@@ -2,7 +2,6 @@
 #include "sdk/core/Quendel.h"
 #include "sdk/core/di/ServiceLocator.h"
 #include "sdk/core/utilities/AppUtility.h"
-#include "sdk/core/utilities/BasicUtility.h"
 #include "sdk/core/utilities/EngineCoroutinesUtility.h"
 #include "sdk/core/utilities/ScreenOrientationService.h"
 #include "sdk/core/utilities/ScreenUtility.h"
@@ -24,15 +23,6 @@ TEST(ScreenUtility, ANativeInsetOfZeroOrLessTakesTheEnginesValue) {
     EXPECT_EQ(engine, (Insets{80, 0, 0, 0}));
     EXPECT_EQ(ScreenUtility::Merge({0, -1, 24, 3}, engine), (Insets{80, 0, 24, 3}));
     EXPECT_EQ(engine.ToString(), "Top: 80, Right: 0, Bottom: 0, Left: 0");
-}
-
-TEST(BasicUtility, AddOverwritesOnlyWhenAsked) {
-    std::map<std::string, int> destination{{"a", 1}};
-    const std::vector<std::pair<std::string, int>> addition{{"a", 9}, {"b", 2}};
-    BasicUtility::Add(destination, addition, false);
-    EXPECT_EQ(destination, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
-    BasicUtility::Add(destination, addition, true);
-    EXPECT_EQ(destination.at("a"), 9);
 }
 
 TEST(EngineEnumerationsUtility, TheLandscapeAliasIsNamedLandscapeLeft) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace pr {
+
+/// Pictures of parts of a frame kept apart from it (an interface canvas that draws the same as
+/// last frame), laid over later frames instead of being drawn again. A picture is held as
+/// premultiplied ARGB pixels, which is what blending its draws onto a transparent surface gives,
+/// row by row between the first and last pixel that is not transparent; laying it over a frame is the
+/// premultiplied "over", the same (to rounding) as blending each of its draws onto that frame.
+class KeptPictures {
+public:
+    /// Keeps the visible part of a surface-sized picture (`width` x `height` pixels, rows from the
+    /// top, `pitch` pixels apart) as `id`, replacing what was kept as `id`.
+    void Keep(int id, const uint32_t* pixels, int width, int height, int pitch);
+    /// Lays the picture kept as `id` over `target` (the same size, rows `pitch` pixels apart);
+    /// false when none is kept.
+    bool LayOver(int id, uint32_t* target, int pitch) const;
+    bool Has(int id) const { return _pictures.count(id) != 0; }
+    void Clear() { _pictures.clear(); }
+
+private:
+    /// The part of one row between its first and last pixel that is not transparent.
+    struct Span {
+        int row, x, width;
+        size_t first;
+    };
+    struct Picture {
+        std::vector<Span> rows;
+        std::vector<uint32_t> pixels;
+    };
+    std::map<int, Picture> _pictures;
+};
+
+} // namespace pr
