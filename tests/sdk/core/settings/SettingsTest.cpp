@@ -1,6 +1,7 @@
 #include "sdk/core/settings/Settings.h"
 
 #include "platform/log/LogCapture.h"
+#include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/di/ServiceLocator.h"
 #include "sdk/core/privacy/PrivacyPolicyTexts.h"
 #include "sdk/core/settings/SettingsInstaller.h"
@@ -105,6 +106,21 @@ TEST(Settings, TheShippedAssetReadsWithoutComplaintAndSwitchesEveryModuleOn) {
     EXPECT_TRUE(settings->_analyticsSettings.IsAnyAnalyticsEnabled());
     EXPECT_TRUE(settings->_advertisingSettings._isAppLovinEnabled);
     EXPECT_EQ(Install(*settings), (Bound{true, true, true, true, true, true, true, false}));
+}
+
+TEST(Settings, AMissingAssetIsOneClearErrorAndTheCodeDefaults) {
+    pr::LogCapture log;
+    SdkEnvironment::Set({"/nonexistent/pinropes-config", nullptr, nullptr});
+    Settings::Reset();
+    Settings* settings = Settings::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->_coreSettings._isPrivacyPolicyEnabled);
+    EXPECT_FALSE(settings->_privacyPolicySettings._useAdMobConsentForn);
+    EXPECT_EQ(Settings::Instance(), settings) << "loaded once";
+    EXPECT_EQ(log.Count(pr::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("The SDK settings sdk_settings.json cannot be used"));
+    Settings::Reset();
+    SdkEnvironment::Clear();
 }
 
 TEST(AdvertisingSettings, ACombinationOfAdTypesIsEnabledOnlyWhenAllAre) {
