@@ -4,6 +4,7 @@
 #include "sdk/core/Quendel.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/StartHooks.h"
+#include "sdk/core/debug/QuendelDebugPanel.h"
 #include "sdk/core/privacy/PrivacyPolicyController.h"
 #include "sdk/core/privacy/PrivacyPolicyModuleInstaller.h"
 #include "sdk/core/privacy/PrivacyWindowLayout.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,7 +35,11 @@ public:
         return _platformAppUtility->GetCachedStringValue(key);
     }
     int GetCachedIntValue(std::string_view key) { return _platformAppUtility->GetCachedIntValue(key); }
-    [[noreturn]] void ForceCrash(std::string_view message) { _platformAppUtility->ForceCrash(message); }
+    [[noreturn]] void ForceCrash(std::string_view message) {
+        _platformAppUtility->ForceCrash(message);
+        // A platform whose crash returned must not let the test crash go on as if nothing happened.
+        std::abort();
+    }
 
 private:
     std::unique_ptr<IPlatformAppUtility> _platformAppUtility;
