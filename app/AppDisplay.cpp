@@ -56,7 +56,7 @@ AppDisplay::AppDisplay(Engine& engine, std::unique_ptr<SdlRenderer> renderer)
 }
 
 AppDisplay::~AppDisplay() {
-    _engine.Hooks().Remove(_inputHook);
+    _inputHook.Disconnect();
     _ui.reset();
     _uiRenderer.reset();
     _render.reset();

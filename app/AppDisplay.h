@@ -4,6 +4,7 @@
 #include "platform/loop/FrameHooks.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/signal/ScopedConnection.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UISystem.h"
 
@@ -44,7 +45,7 @@ private:
     std::optional<UISystem> _ui;
     std::optional<UIRenderer> _uiRenderer;
     PointerInput _pointer;
-    FrameHooks::Id _inputHook = 0;
+    ScopedConnection _inputHook;
 };
 
 } // namespace pr

@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libhowardhinnant-date-dev libicu-dev
   libbox2d-dev tzdata xvfb xauth xdotool sqlite3
+  # OpenGL for the window's accelerated renderer; under Xvfb it runs on Mesa's llvmpipe.
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0
 )
 
 missing=()

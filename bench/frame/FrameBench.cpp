@@ -39,6 +39,7 @@
 
 #include <any>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -241,7 +242,12 @@ int main(int argc, char** argv) {
     pr::Log::SetMinimumLevel(pr::LogLevel::Warning);
     RegisterFrameBenchmarks(Surface::Offscreen, "");
     const char* display = std::getenv("DISPLAY");
-    if (display != nullptr && *display != '\0') RegisterFrameBenchmarks(Surface::Window, "Window/");
+    if (display != nullptr && *display != '\0') {
+        // Which of SDL's renderers the window gets, printed beside the figures.
+        if (auto window = MakeRenderer(Surface::Window))
+            std::printf("window renderer: %s\n", window->DriverName().c_str());
+        RegisterFrameBenchmarks(Surface::Window, "Window/");
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// The boosters' effect objects as templates: the scissors of the cut and the fan of the shuffle,
-/// each with its animation and the events the boosters wait for.
+/// each with its animation, the events the boosters wait for and the renderer that draws it.
 struct BoosterTemplates {
     static constexpr std::string_view Scissors = "Scissors";
     static constexpr std::string_view Fan = "Fan";
@@ -15,6 +15,10 @@ struct BoosterTemplates {
     static constexpr float FanLength = 1.5f;
     /// The scissors arrive after their flight, then cut for this long.
     static constexpr float ScissorsCutTime = 0.45f;
+    /// The scissors' size factor: their blade part is scaled by the camera's height times this
+    /// times the square of its aspect, so they keep one size on the screen; about a quarter of the
+    /// view's width on a portrait screen.
+    static constexpr float ScissorsScale = 0.8f;
 
     static void Register(pr::TemplateRegistry& templates);
 };

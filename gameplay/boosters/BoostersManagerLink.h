@@ -10,7 +10,8 @@ class BoostersManagerLink : public IBoostersManager {
 public:
     explicit BoostersManagerLink(pr::Ref<BoostersManager> manager) : _manager(std::move(manager)) {}
 
-    void Initialize(GameFieldManager* gameFieldManager, const std::shared_ptr<SimpleTimer>& levelTimer) override;
+    void Initialize(GameFieldManager* gameFieldManager,
+                    const std::shared_ptr<SimpleTimer>& levelTimer) override;
     void ActivateBooster(const std::string& boosterId) override;
     void CancelBooster(const std::string& id) override;
     void ProcessTouch(pr::Vector2 pos, bool isStarted) override;

@@ -38,28 +38,26 @@ void GameFieldManager::Initialize(GameCameraComponent& levelCamera) {
         return;
     }
     pr::IRopeSolver& ropes = solver->Solver();
-    _particleContactsToken =
-        ropes.ParticleContacts().Add([this](const pr::IRopeSolver& s, std::span<const pr::SolverContact> c) {
+    _particleContactsConnection =
+        ropes.ParticleContacts().Connect([this](const pr::IRopeSolver& s, std::span<const pr::SolverContact> c) {
             OnRopesCollisionHandler(s, c);
         });
-    _colliderContactsToken =
-        ropes.ColliderContacts().Add([this](const pr::IRopeSolver& s, std::span<const pr::SolverContact> c) {
+    _colliderContactsConnection =
+        ropes.ColliderContacts().Connect([this](const pr::IRopeSolver& s, std::span<const pr::SolverContact> c) {
             OnRopesCollisionWithWorldHandler(s, c);
         });
-    _queryResultsToken = ropes.QueryResults().Add(
+    _queryResultsConnection = ropes.QueryResults().Connect(
         [this](const pr::IRopeSolver& s, std::span<const pr::QueryResult> r) { OnRaycastResults(s, r); });
     PinSlotsGrid* grid = _grid.Get();
     _containsStaticPin = grid && grid->HasAnyStaticPins();
-    _initializedToken =
-        ropes.Initialised().Add([this](const pr::IRopeSolver& s) { OnSolverInitializedHandler(s); });
+    _initializedConnection =
+        ropes.Initialised().Connect([this](const pr::IRopeSolver& s) { OnSolverInitializedHandler(s); });
     // A solver that already ran will not announce itself again; start the ropes now instead of never.
     if (solver->IsInitialized()) OnSolverInitializedHandler(ropes);
 }
 
 void GameFieldManager::OnSolverInitializedHandler(const pr::IRopeSolver& /*solver*/) {
-    if (pr::RopeSolverComponent* solver = _ropesSolver.Get())
-        solver->Solver().Initialised().Remove(_initializedToken);
-    _initializedToken = 0;
+    _initializedConnection.Disconnect();
     pr::Forget(OnSolverInitialized(pr::Ref<GameFieldManager>(this)), pr::Ref<pr::SceneObject>(this));
 }
 
@@ -73,7 +71,7 @@ pr::Task<void> GameFieldManager::OnSolverInitialized(pr::Ref<GameFieldManager> s
     co_await pr::NextFrame();
     if (pr::RopeSolverComponent* solver = self->_ropesSolver.Get()) {
         GameFieldManager* field = self.Get();
-        self->_stepEndedToken = solver->Solver().StepEnded().Add(
+        self->_stepEndedConnection = solver->Solver().StepEnded().Connect(
             [field](const pr::IRopeSolver& s, float dt) { field->OnSolverSimulationEnd(s, dt); });
     }
     // The first reports only fill the touching ropes; no pass is asked for.
@@ -82,9 +80,7 @@ pr::Task<void> GameFieldManager::OnSolverInitialized(pr::Ref<GameFieldManager> s
 }
 
 void GameFieldManager::OnSolverSimulationEnd(const pr::IRopeSolver& /*solver*/, float /*dt*/) {
-    if (pr::RopeSolverComponent* solver = _ropesSolver.Get())
-        solver->Solver().StepEnded().Remove(_stepEndedToken);
-    _stepEndedToken = 0;
+    _stepEndedConnection.Disconnect();
     if (GameCameraComponent* camera = _levelCamera.Get()) camera->RenderGameRopes(true);
 }
 
@@ -442,16 +438,11 @@ void GameFieldManager::OnRaycastResults(const pr::IRopeSolver& /*solver*/,
 // ---- Disposal ----
 
 void GameFieldManager::RemoveSolverHandlers() {
-    pr::RopeSolverComponent* solver = _ropesSolver.Get();
-    if (!solver) return;
-    pr::IRopeSolver& ropes = solver->Solver();
-    ropes.ParticleContacts().Remove(_particleContactsToken);
-    ropes.ColliderContacts().Remove(_colliderContactsToken);
-    ropes.QueryResults().Remove(_queryResultsToken);
-    ropes.Initialised().Remove(_initializedToken);
-    ropes.StepEnded().Remove(_stepEndedToken);
-    _particleContactsToken = _colliderContactsToken = _queryResultsToken = _initializedToken =
-        _stepEndedToken = 0;
+    _particleContactsConnection.Disconnect();
+    _colliderContactsConnection.Disconnect();
+    _queryResultsConnection.Disconnect();
+    _initializedConnection.Disconnect();
+    _stepEndedConnection.Disconnect();
 }
 
 void GameFieldManager::Dispose() {

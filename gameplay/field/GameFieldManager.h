@@ -12,6 +12,7 @@
 #include "platform/ropes/IRopeSolver.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/ScopedConnection.h"
 #include "platform/tasks/Task.h"
 #include "platform/world/RopeActorComponent.h"
 #include "platform/world/RopeSolverComponent.h"
@@ -150,9 +151,9 @@ private:
     size_t _collidedOnBoard = 0;
     /// Steps the solver had finished when the pending rope query was asked.
     int64_t _raycastIssuedAtStep = -1;
-    pr::IRopeSolver::ContactReport::Token _particleContactsToken = 0;
-    pr::IRopeSolver::ContactReport::Token _colliderContactsToken = 0;
-    pr::IRopeSolver::QueryReport::Token _queryResultsToken = 0;
-    pr::IRopeSolver::SolverSignal::Token _initializedToken = 0;
-    pr::IRopeSolver::StepSignal::Token _stepEndedToken = 0;
+    pr::ScopedConnection _particleContactsConnection;
+    pr::ScopedConnection _colliderContactsConnection;
+    pr::ScopedConnection _queryResultsConnection;
+    pr::ScopedConnection _initializedConnection;
+    pr::ScopedConnection _stepEndedConnection;
 };

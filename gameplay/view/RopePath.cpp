@@ -95,6 +95,22 @@ const std::vector<Vector3>& RopePath::Build(std::span<const Vector3> particles, 
     return _curve;
 }
 
+void RopePath::Shorten(std::vector<Vector3>& points, float length, bool atStart) {
+    if (atStart) std::reverse(points.begin(), points.end());
+    while (points.size() >= 2 && length > 0) {
+        Vector3& last = points.back();
+        const Vector3& before = points[points.size() - 2];
+        float span = Vector3::Distance(before, last);
+        if (span > length) {
+            last = Vector3::Lerp(last, before, length / span);
+            break;
+        }
+        length -= span;
+        points.pop_back();
+    }
+    if (atStart) std::reverse(points.begin(), points.end());
+}
+
 void RopePath::RemoveFolds(std::vector<Vector3>& points, float maxLoop) {
     DropDuplicates(points, maxLoop * 1e-3f);
     size_t from = 0;
@@ -145,14 +161,22 @@ void RopePath::SmoothHeights(std::span<Vector3> points, float reach, std::vector
         along[i] = along[i - 1] + std::hypot(points[i].x - points[i - 1].x, points[i].z - points[i - 1].z);
         base = std::min(base, points[i].y);
     }
+    // Arc length grows along the path, so only the points within reach on either side count.
+    auto raise = [&](size_t i, size_t j, float& h) {
+        float d = std::fabs(along[i] - along[j]) / reach;
+        if (d >= 1) return false;
+        float bell = 1 - d * d * (3 - 2 * d);
+        h = std::max(h, base + (points[j].y - base) * bell);
+        return true;
+    };
     for (size_t i = 0; i < n; ++i) {
         float h = points[i].y;
-        for (size_t j = 0; j < n; ++j) {
-            float d = std::fabs(along[i] - along[j]) / reach;
-            if (d >= 1 || points[j].y <= h) continue;
-            float bell = 1 - d * d * (3 - 2 * d);
-            h = std::max(h, base + (points[j].y - base) * bell);
-        }
+        size_t j = i + 1;
+        while (j < n && raise(i, j, h))
+            ++j;
+        j = i;
+        while (j > 0 && raise(i, j - 1, h))
+            --j;
         heights[i] = h;
     }
     for (size_t i = 0; i < n; ++i)

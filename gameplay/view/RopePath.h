@@ -26,6 +26,8 @@ public:
     /// The drawn curve of `particles` (world positions in rope order) of a rope of `radius`.
     const std::vector<pr::Vector3>& Build(std::span<const pr::Vector3> particles, float radius);
 
+    /// Takes `length` off the start (or the end) of the path, as far as it reaches.
+    static void Shorten(std::vector<pr::Vector3>& points, float length, bool atStart);
     /// Takes out points where the path turns back on itself and loops shorter than `maxLoop`.
     static void RemoveFolds(std::vector<pr::Vector3>& points, float maxLoop);
     /// Evens out kinks a particle long seen from above (a few binomial passes, ends fixed), moving

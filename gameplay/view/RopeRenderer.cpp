@@ -4,6 +4,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/WorldPainter.h"
+#include "platform/world/RopeActorComponent.h"
 
 #include <cmath>
 #include <span>
@@ -49,10 +50,40 @@ pr::ShadeStyle RopeRenderer::StyleOf(float pixelsPerUnit) const {
 }
 
 void RopeRenderer::Render(pr::RenderContext& context) {
-    std::span<const pr::Vector3> particles = PathPoints();
-    if (particles.size() < 2) return;
+    const pr::RopeActorComponent* actor = GetGameObject().GetComponent<pr::RopeActorComponent>();
+    const pr::IRopeSolver* solver = actor ? actor->Solver() : nullptr;
+    if (!solver) return;
+    std::span<const pr::StructuralElement> elements = actor->Elements();
+    if (elements.empty()) {
+        const std::vector<pr::Vector3>& path = PathPoints();
+        _piece.assign(path.begin(), path.end());
+        DrawPiece(context, false, false);
+        return;
+    }
+    // A torn rope has lost the element where it was cut: each run of joined particles is drawn
+    // as a piece of its own, drawn back a little from the cut so that the cut shows.
+    _piece.clear();
+    int last = -1;
+    bool cutBefore = false;
+    for (const pr::StructuralElement& element : elements) {
+        if (element.particle1 != last) {
+            if (!_piece.empty()) DrawPiece(context, cutBefore, true);
+            cutBefore = last >= 0;
+            _piece.clear();
+            _piece.push_back(solver->Position(element.particle1).XYZ());
+        }
+        _piece.push_back(solver->Position(element.particle2).XYZ());
+        last = element.particle2;
+    }
+    DrawPiece(context, cutBefore, false);
+}
+
+void RopeRenderer::DrawPiece(pr::RenderContext& context, bool cutAtStart, bool cutAtEnd) {
     float radius = Radius();
-    const std::vector<pr::Vector3>& curve = _path.Build(particles, radius);
+    if (cutAtStart) RopePath::Shorten(_piece, CutGapInRadii * radius, true);
+    if (cutAtEnd) RopePath::Shorten(_piece, CutGapInRadii * radius, false);
+    if (_piece.size() < 2) return;
+    const std::vector<pr::Vector3>& curve = _path.Build(_piece, radius);
     RenderUnder(context, curve, 2 * radius);
     const pr::Vector3& middle = curve[curve.size() / 2];
     float pixelsPerUnit = context.camera.PixelsPerUnitAt(context.camera.DepthOf(middle));

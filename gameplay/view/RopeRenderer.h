@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view BounceOutlineKeyword = "_BOUNCE_OUTLINE";
     /// The tint when the material names none.
     static constexpr pr::Color DefaultLimitColor = pr::Color(1.0f, 0.16f, 0.12f);
+    /// How far each side of a cut is drawn back from it, in rope radii.
+    static constexpr float CutGapInRadii = 1.5f;
     /// Seconds of one outline pulse.
     static constexpr float OutlinePulsePeriod = 0.8f;
 
@@ -39,5 +41,9 @@ private:
     /// 0 to 1 through the outline pulse while the keyword is on, else 0.
     float OutlinePulse() const;
 
+    /// Draws the particles in `_piece`, drawn back from a cut at either end.
+    void DrawPiece(pr::RenderContext& context, bool cutAtStart, bool cutAtEnd);
+
     RopePath _path;
+    std::vector<pr::Vector3> _piece;
 };

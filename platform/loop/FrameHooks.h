@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/signal/Connection.h"
+#include "platform/signal/Signal.h"
+
+#include <array>
 #include <functional>
-#include <vector>
 
 namespace pr {
 
@@ -20,32 +22,21 @@ enum class FrameHook {
     Shutdown,
 };
 
-/// Lists of plain callbacks per hook. Within a hook, lower `order` runs first, then earlier
-/// registration. A failing callback is logged and the others still run.
+/// One signal per hook. Within a hook, lower `order` runs first, then earlier registration. A
+/// failing callback is logged and the others still run; a callback removed while the hook runs
+/// does not run again, one added waits for the next run.
 class FrameHooks {
 public:
-    using Id = uint64_t;
-
-    Id Add(FrameHook hook, std::function<void()> callback, int order = 0);
-    /// Safe from inside a callback; the removed callback does not run again.
-    void Remove(Id id);
+    /// Keep the answer in a ScopedConnection to remove the callback when its owner goes.
+    Connection Add(FrameHook hook, std::function<void()> callback, int order = 0);
     void Run(FrameHook hook);
 
 private:
-    struct Entry {
-        Id id;
-        FrameHook hook;
-        int order;
-        std::function<void()> callback;
-        bool removed = false;
-    };
+    static constexpr std::size_t HookCount = static_cast<std::size_t>(FrameHook::Shutdown) + 1;
 
-    void MergeAdded();
-
-    std::vector<Entry> _entries;
-    std::vector<Entry> _added;
-    Id _nextId = 1;
-    int _running = 0;
+    std::array<Signal<>, HookCount> _hooks{Signal<>("a frame hook"), Signal<>("a frame hook"),
+                                           Signal<>("a frame hook"), Signal<>("a frame hook"),
+                                           Signal<>("a frame hook")};
 };
 
 } // namespace pr

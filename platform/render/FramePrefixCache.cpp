@@ -83,7 +83,12 @@ void FramePrefixCache::EndRepeat(size_t repeated) {
     for (size_t i = 0; i < _skipped; ++i)
         _target.DrawNow(_previous.Get(i));
     _skipped = 0;
-    if (repeated == _keptDraws) return;
+    // A kept prefix grows once two frames in a row repeat the longer one: on a board whose last
+    // draws change in most frames (ropes settling), keeping them whenever they happen to repeat
+    // would drop them at the next frame, redrawing the whole prefix each time.
+    const bool holdsBack = _keptDraws > 0 && repeated > _keptDraws && _lastRepeated < repeated;
+    _lastRepeated = repeated;
+    if (repeated == _keptDraws || holdsBack) return;
     _keptDraws = repeated;
     if (repeated > 0) _target.SavePicture();
 }
@@ -94,6 +99,7 @@ void FramePrefixCache::Forget() {
     EndRepeat(_current.records.size());
     _previous.Clear();
     _keptDraws = 0;
+    _lastRepeated = 0;
 }
 
 void FramePrefixCache::EndFrame() {

@@ -79,6 +79,8 @@ private:
     int _height = 0;
     /// The kept picture shows the first `_keptDraws` draws of `_previous`.
     size_t _keptDraws = 0;
+    /// How many draws the frame before repeated.
+    size_t _lastRepeated = 0;
     /// Still drawing what last frame drew, draw for draw.
     bool _repeating = false;
     size_t _skipped = 0;

@@ -68,6 +68,8 @@ public:
     virtual bool BeginPicture(int id) = 0;
     virtual void EndPicture() = 0;
     virtual bool DrawPicture(int id) = 0;
+    /// Forgets the picture kept as `id`, if any.
+    virtual void DropPicture(int id) = 0;
 
     /// Loads an image file as the texture `name`; invalid (and logged) when it cannot.
     TextureId LoadTexture(std::string_view name, const std::filesystem::path& file) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <emmintrin.h>
+#include <utility>
 
 namespace pr {
 namespace {
@@ -19,6 +21,32 @@ uint32_t OverPixel(uint32_t source, uint32_t target) {
     return source + (redBlue | alphaGreen);
 }
 
+/// Four pixels at a time of `OverPixel`, each channel widened to 16 bits.
+__m128i OverFour(__m128i source, __m128i target) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep32 = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(source, 24));
+    const __m128i keep16 = _mm_or_si128(keep32, _mm_slli_epi32(keep32, 16));
+    const __m128i half = _mm_set1_epi16(128);
+    auto scale = [&](__m128i channels, __m128i keep) {
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(channels, keep), half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i low = scale(_mm_unpacklo_epi8(target, zero), _mm_unpacklo_epi32(keep16, keep16));
+    const __m128i high = scale(_mm_unpackhi_epi8(target, zero), _mm_unpackhi_epi32(keep16, keep16));
+    return _mm_add_epi8(source, _mm_packus_epi16(low, high));
+}
+
+void BlendOver(const uint32_t* source, uint32_t* target, int count) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i over = OverFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), over);
+    }
+    for (; x < count; ++x)
+        target[x] = OverPixel(source[x], target[x]);
+}
+
 /// A colour channel above the alpha would carry into its neighbour in `OverPixel`; blending can
 /// leave one a step above by rounding.
 uint32_t ClampToAlpha(uint32_t pixel) {
@@ -31,21 +59,52 @@ uint32_t ClampToAlpha(uint32_t pixel) {
 
 } // namespace
 
+namespace {
+
+enum class Kind { Clear, Opaque, Translucent };
+
+Kind KindOf(uint32_t pixel) {
+    const uint32_t alpha = pixel >> kAlphaShift;
+    return alpha == 0 ? Kind::Clear : alpha == 255 ? Kind::Opaque : Kind::Translucent;
+}
+
+/// Runs shorter than this are not worth a span of their own: they are blended with their neighbours.
+constexpr int kShortestRun = 8;
+
+/// The end of the run of pixels of `line`'s kind starting at `x`, and its kind; runs of clear or
+/// opaque pixels too short to matter count as translucent.
+std::pair<int, Kind> RunFrom(const uint32_t* line, int x, int width) {
+    const Kind kind = KindOf(line[x]);
+    int end = x + 1;
+    while (end < width && KindOf(line[end]) == kind)
+        ++end;
+    if (kind == Kind::Translucent || end - x >= kShortestRun) return {end, kind};
+    return {end, Kind::Translucent};
+}
+
+} // namespace
+
 void KeptPictures::Keep(int id, const uint32_t* pixels, int width, int height, int pitch) {
     Picture& picture = _pictures[id];
-    picture.rows.clear();
+    picture.spans.clear();
     picture.pixels.clear();
     for (int row = 0; row < height; ++row) {
         const uint32_t* line = pixels + static_cast<std::ptrdiff_t>(row) * pitch;
-        int left = 0, right = width;
-        while (left < right && (line[left] >> kAlphaShift) == 0)
-            ++left;
-        while (right > left && (line[right - 1] >> kAlphaShift) == 0)
-            --right;
-        if (left == right) continue;
-        picture.rows.push_back({row, left, right - left, picture.pixels.size()});
-        for (int x = left; x < right; ++x)
-            picture.pixels.push_back(ClampToAlpha(line[x]));
+        for (int x = 0; x < width;) {
+            auto [end, kind] = RunFrom(line, x, width);
+            if (kind != Kind::Clear) {
+                // Neighbouring blended runs join into one span.
+                const bool opaque = kind == Kind::Opaque;
+                Span* last = picture.spans.empty() ? nullptr : &picture.spans.back();
+                if (last && !opaque && !last->opaque && last->row == row && last->x + last->width == x)
+                    last->width += end - x;
+                else
+                    picture.spans.push_back({row, x, end - x, picture.pixels.size(), opaque});
+                for (int i = x; i < end; ++i)
+                    picture.pixels.push_back(ClampToAlpha(line[i]));
+            }
+            x = end;
+        }
     }
 }
 
@@ -53,17 +112,14 @@ bool KeptPictures::LayOver(int id, uint32_t* target, int pitch) const {
     auto found = _pictures.find(id);
     if (found == _pictures.end()) return false;
     const Picture& picture = found->second;
-    for (const Span& span : picture.rows) {
+    for (const Span& span : picture.spans) {
         uint32_t* line = target + static_cast<std::ptrdiff_t>(span.row) * pitch + span.x;
         const uint32_t* source = picture.pixels.data() + span.first;
-        for (int x = 0; x < span.width; ++x) {
-            const uint32_t pixel = source[x];
-            const uint32_t alpha = pixel >> kAlphaShift;
-            if (alpha == 255)
-                line[x] = pixel;
-            else if (alpha != 0)
-                line[x] = OverPixel(pixel, line[x]);
+        if (span.opaque) {
+            std::copy(source, source + span.width, line);
+            continue;
         }
+        BlendOver(source, line, span.width);
     }
     return true;
 }

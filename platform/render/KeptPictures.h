@@ -10,7 +10,8 @@ namespace pr {
 /// Pictures of parts of a frame kept apart from it (an interface canvas that draws the same as
 /// last frame), laid over later frames instead of being drawn again. A picture is held as
 /// premultiplied ARGB pixels, which is what blending its draws onto a transparent surface gives,
-/// row by row between the first and last pixel that is not transparent; laying it over a frame is the
+/// row by row in runs of opaque pixels, copied, and of translucent ones, blended (clear runs are
+/// left out); laying it over a frame is the
 /// premultiplied "over", the same (to rounding) as blending each of its draws onto that frame.
 class KeptPictures {
 public:
@@ -21,16 +22,19 @@ public:
     /// false when none is kept.
     bool LayOver(int id, uint32_t* target, int pitch) const;
     bool Has(int id) const { return _pictures.count(id) != 0; }
+    size_t Count() const { return _pictures.size(); }
+    void Drop(int id) { _pictures.erase(id); }
     void Clear() { _pictures.clear(); }
 
 private:
-    /// The part of one row between its first and last pixel that is not transparent.
+    /// Pixels of one row that are all opaque (copied) or blended; clear runs are left out.
     struct Span {
         int row, x, width;
         size_t first;
+        bool opaque;
     };
     struct Picture {
-        std::vector<Span> rows;
+        std::vector<Span> spans;
         std::vector<uint32_t> pixels;
     };
     std::map<int, Picture> _pictures;

@@ -38,12 +38,6 @@ RenderSystem::RenderSystem(Engine& engine, IRenderer& renderer) : _engine(&engin
 }
 
 RenderSystem::~RenderSystem() {
-    if (_engine) {
-        FrameHooks& hooks = _engine->Hooks();
-        hooks.Remove(_worldHook);
-        hooks.Remove(_presentHook);
-        hooks.Remove(_shutdownHook);
-    }
     if (g_current == this) g_current = nullptr;
 }
 

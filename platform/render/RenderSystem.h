@@ -7,6 +7,7 @@
 #include "platform/render/IRenderer.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldPainter.h"
+#include "platform/signal/ScopedConnection.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -87,9 +88,9 @@ private:
 
     Engine* _engine;
     IRenderer& _renderer;
-    FrameHooks::Id _worldHook = 0;
-    FrameHooks::Id _presentHook = 0;
-    FrameHooks::Id _shutdownHook = 0;
+    ScopedConnection _worldHook;
+    ScopedConnection _presentHook;
+    ScopedConnection _shutdownHook;
     Color _background = Color::Black();
     std::vector<CameraComponent*> _cameras;
     std::vector<RendererComponent*> _renderers;

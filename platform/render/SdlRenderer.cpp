@@ -429,6 +429,10 @@ bool SdlRenderer::DrawPicture(int id) {
     return _impl->LayOver(id);
 }
 
+void SdlRenderer::DropPicture(int id) { _impl->kept.Drop(id); }
+
+size_t SdlRenderer::KeptPictureCount() const { return _impl->kept.Count(); }
+
 std::string SdlRenderer::DriverName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_impl->renderer, &info) != 0 || info.name == nullptr) return "unknown";

@@ -49,7 +49,10 @@ public:
     bool BeginPicture(int id) override;
     void EndPicture() override;
     bool DrawPicture(int id) override;
+    void DropPicture(int id) override;
 
+    /// How many pictures are kept now.
+    size_t KeptPictureCount() const;
     /// Which SDL renderer draws: "software" offscreen, else the window's driver (e.g. "opengl").
     std::string DriverName() const;
 

@@ -3,7 +3,7 @@
 #include "platform/math/Vector4.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/ropes/RopeTypes.h"
-#include "platform/ropes/SolverEvent.h"
+#include "platform/signal/Signal.h"
 
 #include <span>
 
@@ -14,11 +14,11 @@ namespace pr {
 /// and events raised around each step. The real solver and the scripted one behind tests share it.
 class IRopeSolver {
 public:
-    using ContactReport = SolverEvent<const IRopeSolver&, std::span<const SolverContact>>;
-    using QueryReport = SolverEvent<const IRopeSolver&, std::span<const QueryResult>>;
-    using SolverSignal = SolverEvent<const IRopeSolver&>;
-    using StepSignal = SolverEvent<const IRopeSolver&, float>;
-    using TearSignal = SolverEvent<const IRopeSolver&, RopeHandle, int>;
+    using ContactReport = Signal<const IRopeSolver&, std::span<const SolverContact>>;
+    using QueryReport = Signal<const IRopeSolver&, std::span<const QueryResult>>;
+    using SolverSignal = Signal<const IRopeSolver&>;
+    using StepSignal = Signal<const IRopeSolver&, float>;
+    using TearSignal = Signal<const IRopeSolver&, RopeHandle, int>;
 
     virtual ~IRopeSolver() = default;
 
@@ -96,12 +96,12 @@ public:
     virtual void Step(float dt) = 0;
 
 protected:
-    ContactReport _particleContacts;
-    ContactReport _colliderContacts;
-    QueryReport _queryResults;
-    SolverSignal _initialised;
-    StepSignal _stepEnded;
-    TearSignal _elementTorn;
+    ContactReport _particleContacts{"a particle contact handler"};
+    ContactReport _colliderContacts{"a collider contact handler"};
+    QueryReport _queryResults{"a query result handler"};
+    SolverSignal _initialised{"a solver start handler"};
+    StepSignal _stepEnded{"a step end handler"};
+    TearSignal _elementTorn{"a rope tear handler"};
 };
 
 } // namespace pr

@@ -5,7 +5,7 @@ namespace pr {
 void ScriptedRopeSolver::Step(float dt) {
     if (!_initialisedRaised) {
         _initialisedRaised = true;
-        _initialised.Raise(*this);
+        _initialised.Emit(*this);
     }
     ++_steps;
     ApplyLengthChanges();
@@ -16,10 +16,10 @@ void ScriptedRopeSolver::Step(float dt) {
         _current = std::move(_script.front());
         _script.pop_front();
     }
-    _particleContacts.Raise(*this, std::span<const SolverContact>(_current.particleContacts));
-    _colliderContacts.Raise(*this, std::span<const SolverContact>(_current.colliderContacts));
-    _queryResults.Raise(*this, std::span<const QueryResult>(_current.queryResults));
-    _stepEnded.Raise(*this, dt);
+    _particleContacts.Emit(*this, std::span<const SolverContact>(_current.particleContacts));
+    _colliderContacts.Emit(*this, std::span<const SolverContact>(_current.colliderContacts));
+    _queryResults.Emit(*this, std::span<const QueryResult>(_current.queryResults));
+    _stepEnded.Emit(*this, dt);
 }
 
 } // namespace pr

@@ -3,7 +3,7 @@
 namespace pr {
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsActiveAndEnabled() && IsInteractable()) _onClick.Invoke();
+    if (IsActiveAndEnabled() && IsInteractable()) _onClick.Emit();
 }
 
 } // namespace pr

@@ -40,12 +40,8 @@ bool CanvasSnapshot::Same(const Command& kept, const UIDrawList& list, const UID
     return true;
 }
 
-bool CanvasSnapshot::SameAs(const UIDrawList& list, size_t first, size_t last) const {
-    if (last - first != _count) return false;
-    const auto& commands = list.Commands();
-    for (size_t i = 0; i < _count; ++i)
-        if (!Same(_commands[i], list, commands[first + i])) return false;
-    return true;
+bool CanvasSnapshot::SameAs(size_t index, const UIDrawList& list, const UIDrawCommand& command) const {
+    return index < _count && Same(_commands[index], list, command);
 }
 
 void CanvasSnapshot::Take(const UIDrawList& list, size_t first, size_t last) {

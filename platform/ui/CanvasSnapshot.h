@@ -10,15 +10,17 @@
 
 namespace pr {
 
-/// What one interface canvas drew in a frame, kept to tell whether the next frame draws it the
-/// same: command for command the same kind, texture, clip, triangles (corner by corner: place,
-/// colour, texture coordinate) and texts (words, font, size, colour, alignment, wrap, box).
-/// Buffers are reused, so a steady interface allocates nothing.
+/// What one interface canvas drew in a frame, kept to tell which of its commands the next frame
+/// draws the same: the same kind, texture, clip, triangles (corner by corner: place, colour,
+/// texture coordinate) and texts (words, font, size, colour, alignment, wrap, box). Buffers are
+/// reused, so a steady interface allocates nothing.
 class CanvasSnapshot {
 public:
-    /// Whether commands [first, last) of `list` draw exactly what was taken.
-    bool SameAs(const UIDrawList& list, size_t first, size_t last) const;
+    /// Whether `command` (of `list`) draws exactly what the `index`-th command taken drew.
+    bool SameAs(size_t index, const UIDrawList& list, const UIDrawCommand& command) const;
+    /// Keeps commands [first, last) of `list`.
     void Take(const UIDrawList& list, size_t first, size_t last);
+    size_t Count() const { return _count; }
 
 private:
     struct Command {

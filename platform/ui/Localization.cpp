@@ -64,7 +64,7 @@ bool Localization::LoadFromJson(std::string_view language, std::string_view json
     _texts = std::move(texts);
     _language = std::string(language);
     _reportedMissing.clear();
-    _languageChanged.Invoke();
+    _languageChanged.Emit();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/UIAction.h"
+#include "platform/signal/Signal.h"
 
 #include <map>
 #include <set>
@@ -27,13 +27,13 @@ public:
     /// the language) and shows as the term itself, so the gap is visible on screen.
     std::string Get(std::string_view term) const;
     /// Raised after each successful load.
-    UIAction<>& OnLanguageChanged() { return _languageChanged; }
+    Signal<>& OnLanguageChanged() { return _languageChanged; }
 
 private:
     std::string _language;
     std::map<std::string, std::string, std::less<>> _texts;
     mutable std::set<std::string, std::less<>> _reportedMissing;
-    UIAction<> _languageChanged;
+    Signal<> _languageChanged;
 };
 
 } // namespace pr

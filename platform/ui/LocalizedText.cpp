@@ -13,15 +13,11 @@ void LocalizedText::SetTerm(std::string term) {
 
 void LocalizedText::OnEnable() {
     if (UISystem* ui = UISystem::TryCurrent())
-        _subscription = ui->GetLocalization().OnLanguageChanged().AddListener([this] { Refresh(); });
+        _subscription = ui->GetLocalization().OnLanguageChanged().Connect([this] { Refresh(); });
     Refresh();
 }
 
-void LocalizedText::OnDisable() {
-    if (UISystem* ui = UISystem::TryCurrent())
-        ui->GetLocalization().OnLanguageChanged().RemoveListener(_subscription);
-    _subscription = 0;
-}
+void LocalizedText::OnDisable() { _subscription.Disconnect(); }
 
 void LocalizedText::Refresh() {
     UISystem* ui = UISystem::TryCurrent();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "platform/ui/UIAction.h"
+#include "platform/signal/ScopedConnection.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ private:
     void Refresh();
 
     std::string _term;
-    UIAction<>::Token _subscription = 0;
+    ScopedConnection _subscription;
 };
 
 } // namespace pr

@@ -23,7 +23,7 @@ void SafeArea::Apply() {
     _anchorMax = max;
     _appliedOnce = true;
     rect->SetPlacement(min, max, rect->Pivot(), Vector2::Zero(), Vector2::Zero());
-    _applied.Invoke(min, max);
+    _applied.Emit(min, max);
 }
 
 } // namespace pr

@@ -2,8 +2,8 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
+#include "platform/signal/Signal.h"
 #include "platform/ui/LayoutInterfaces.h"
-#include "platform/ui/UIAction.h"
 
 namespace pr {
 
@@ -13,7 +13,7 @@ namespace pr {
 class SafeArea : public Component, public ILayoutController {
 public:
     /// Raised with the applied anchors: at the first layout after enabling and after each change.
-    UIAction<Vector2, Vector2>& OnSafeAreaApplied() { return _applied; }
+    Signal<Vector2, Vector2>& OnSafeAreaApplied() { return _applied; }
     Vector2 AppliedAnchorMin() const { return _anchorMin; }
     Vector2 AppliedAnchorMax() const { return _anchorMax; }
     /// Applies now, without waiting for the next layout; raises the event when anything changed.
@@ -28,7 +28,7 @@ private:
     Vector2 _anchorMin;
     Vector2 _anchorMax{1, 1};
     bool _appliedOnce = false;
-    UIAction<Vector2, Vector2> _applied;
+    Signal<Vector2, Vector2> _applied;
 };
 
 } // namespace pr

@@ -65,7 +65,7 @@ void ScrollRect::MoveContentBy(Vector2 viewportDelta) {
     Vector2 applied = min - ContentMinInViewport();
     if (applied == Vector2::Zero()) return;
     content->SetAnchoredPosition(content->AnchoredPosition() + applied);
-    _onValueChanged.Invoke(NormalizedPosition());
+    _onValueChanged.Emit(NormalizedPosition());
 }
 
 Vector2 ScrollRect::PointerInViewport(Vector2 screenPoint) const {

@@ -3,9 +3,9 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/Signal.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIAction.h"
 
 namespace pr {
 
@@ -28,7 +28,7 @@ public:
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
     /// Raised with the normalized position whenever a drag or a set moves the content.
-    UIAction<Vector2>& OnValueChanged() { return _onValueChanged; }
+    Signal<Vector2>& OnValueChanged() { return _onValueChanged; }
 
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
@@ -49,7 +49,7 @@ private:
     bool _vertical = true;
     bool _dragging = false;
     Vector2 _lastPointer;
-    UIAction<Vector2> _onValueChanged;
+    Signal<Vector2> _onValueChanged;
 };
 
 } // namespace pr

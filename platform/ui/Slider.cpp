@@ -71,7 +71,7 @@ bool Slider::Set(float value, bool notify) {
     if (clamped == _value) return false;
     _value = clamped;
     UpdateVisuals();
-    if (notify) _onValueChanged.Invoke(_value);
+    if (notify) _onValueChanged.Emit(_value);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/scene/Ref.h"
+#include "platform/signal/Signal.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIAction.h"
 
 namespace pr {
 
@@ -30,7 +30,7 @@ public:
     /// 0 at the minimum, 1 at the maximum.
     float NormalizedValue() const;
     void SetNormalizedValue(float value);
-    UIAction<float>& OnValueChanged() { return _onValueChanged; }
+    Signal<float>& OnValueChanged() { return _onValueChanged; }
 
     RectTransform* FillRect() const { return _fillRect.Get(); }
     void SetFillRect(RectTransform* rect);
@@ -56,7 +56,7 @@ private:
     float _value = 0;
     Ref<RectTransform> _fillRect;
     Ref<RectTransform> _handleRect;
-    UIAction<float> _onValueChanged;
+    Signal<float> _onValueChanged;
 };
 
 } // namespace pr

@@ -7,7 +7,7 @@ namespace pr {
 void Toggle::SetIsOn(bool value) {
     if (value == _isOn) return;
     SetIsOnWithoutNotify(value);
-    _onValueChanged.Invoke(_isOn);
+    _onValueChanged.Emit(_isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool value) {

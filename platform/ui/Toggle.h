@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/scene/Ref.h"
+#include "platform/signal/Signal.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIAction.h"
 
 namespace pr {
 
@@ -17,7 +17,7 @@ public:
     void SetIsOnWithoutNotify(bool value);
     Graphic* GetGraphic() const { return _graphic.Get(); }
     void SetGraphic(Graphic* graphic);
-    UIAction<bool>& OnValueChanged() { return _onValueChanged; }
+    Signal<bool>& OnValueChanged() { return _onValueChanged; }
 
     void OnPointerClick(const PointerEventData& eventData) override;
 
@@ -26,7 +26,7 @@ private:
 
     Ref<Graphic> _graphic;
     bool _isOn = true;
-    UIAction<bool> _onValueChanged;
+    Signal<bool> _onValueChanged;
 };
 
 } // namespace pr

@@ -48,21 +48,20 @@ void UIRenderer::DrawUI(const UIDrawList& drawList) {
 
 void UIRenderer::DrawCanvas(const UIDrawList& drawList, size_t first, size_t last) {
     const uint32_t canvas = drawList.Commands()[first].canvas;
-    if (_canvases.size() <= canvas) _canvases.resize(canvas + 1);
-    KeptCanvas& kept = _canvases[canvas];
-    const int picture = static_cast<int>(canvas);
-    // A canvas that changed is drawn straight: one that changes every frame would only pay for
-    // pictures it never reuses.
-    if (!kept.drawn.SameAs(drawList, first, last)) {
-        kept.drawn.Take(drawList, first, last);
-        kept.pictured = false;
-        DrawCommands(drawList, first, last);
-        return;
+    while (_plans.size() <= canvas)
+        _plans.emplace_back(static_cast<uint32_t>(_plans.size()));
+    _dropped.clear();
+    const auto& runs = _plans[canvas].Plan(drawList, first, last, _dropped);
+    for (int picture : _dropped)
+        _renderer.DropPicture(picture);
+    for (const CanvasPicturePlan::Run& run : runs) {
+        // A picture the renderer no longer has (a texture changed) is drawn again.
+        if (run.action == CanvasPicturePlan::Action::Reuse && _renderer.DrawPicture(run.picture)) continue;
+        const bool recording =
+            run.action != CanvasPicturePlan::Action::Draw && _renderer.BeginPicture(run.picture);
+        DrawCommands(drawList, run.first, run.last);
+        if (recording) _renderer.EndPicture();
     }
-    if (kept.pictured && _renderer.DrawPicture(picture)) return;
-    kept.pictured = _renderer.BeginPicture(picture);
-    DrawCommands(drawList, first, last);
-    if (kept.pictured) _renderer.EndPicture();
 }
 
 void UIRenderer::DrawCommands(const UIDrawList& drawList, size_t first, size_t last) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/RenderTypes.h"
-#include "platform/ui/CanvasSnapshot.h"
+#include "platform/ui/CanvasPicturePlan.h"
 #include "platform/ui/TextTypes.h"
 #include "platform/ui/UISystem.h"
 
@@ -15,9 +15,10 @@ class IRenderer;
 
 /// Draws the interface's draw list with a renderer and measures texts with its fonts. Each
 /// triangle goes out as three around its centre, which interpolates exactly the same and keeps the
-/// software renderer from taking two triangles for a whole-pixel rectangle. A canvas that draws
-/// the same as in the frame before is drawn once more into a kept picture, and from then on laid
-/// over the frame from that picture until it changes (where the renderer keeps pictures).
+/// software renderer from taking two triangles for a whole-pixel rectangle. Where the renderer
+/// keeps pictures, the runs of a canvas's commands that draw the same as in the frame before are
+/// drawn once more into a kept picture each, and from then on laid over the frame from it until
+/// they change (`CanvasPicturePlan`).
 class UIRenderer : public IUIDrawTarget, public ITextMeasurer {
 public:
     explicit UIRenderer(IRenderer& renderer) : _renderer(renderer) {}
@@ -42,12 +43,9 @@ private:
     std::vector<int> _indices;
     std::set<std::string, std::less<>> _missingTextures;
     UISystem* _ui = nullptr;
-    /// By canvas in drawing order: what it drew last, and whether its kept picture shows that.
-    struct KeptCanvas {
-        CanvasSnapshot drawn;
-        bool pictured = false;
-    };
-    std::vector<KeptCanvas> _canvases;
+    /// By canvas in drawing order.
+    std::vector<CanvasPicturePlan> _plans;
+    std::vector<int> _dropped;
 };
 
 } // namespace pr

@@ -51,12 +51,6 @@ UISystem::UISystem(Engine& engine)
 }
 
 UISystem::~UISystem() {
-    if (_engine) {
-        FrameHooks& hooks = _engine->Hooks();
-        hooks.Remove(_inputHook);
-        hooks.Remove(_renderHook);
-        hooks.Remove(_shutdownHook);
-    }
     if (g_current == this) g_current = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/loop/FrameHooks.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/signal/ScopedConnection.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/PointerEventSystem.h"
 #include "platform/ui/TextTypes.h"
@@ -97,9 +98,9 @@ private:
     void Detach();
 
     Engine* _engine;
-    FrameHooks::Id _inputHook = 0;
-    FrameHooks::Id _renderHook = 0;
-    FrameHooks::Id _shutdownHook = 0;
+    ScopedConnection _inputHook;
+    ScopedConnection _renderHook;
+    ScopedConnection _shutdownHook;
     Vector2 _screenSize;
     EdgeInsets _safeAreaInsets;
     Localization _localization;

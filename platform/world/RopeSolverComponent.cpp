@@ -11,7 +11,7 @@ RopeSolverComponent::RopeSolverComponent()
     : RopeSolverComponent(std::make_unique<RopeSolver>(WorldSimulation::Current().Physics())) {}
 
 RopeSolverComponent::RopeSolverComponent(std::unique_ptr<IRopeSolver> solver) : _solver(std::move(solver)) {
-    _solver->Initialised().Add([this](const IRopeSolver&) { _initialized = true; });
+    _solver->Initialised().Connect([this](const IRopeSolver&) { _initialized = true; });
 }
 
 RopeSolverComponent::~RopeSolverComponent() { Leave(); }

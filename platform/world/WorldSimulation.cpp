@@ -28,10 +28,7 @@ WorldSimulation::WorldSimulation(Engine& engine) : _engine(engine) {
     _shutdownHook = _engine.Hooks().Add(FrameHook::Shutdown, [] { Drop(); });
 }
 
-WorldSimulation::~WorldSimulation() {
-    _engine.Hooks().Remove(_stepHook);
-    _engine.Hooks().Remove(_shutdownHook);
-}
+WorldSimulation::~WorldSimulation() = default;
 
 void WorldSimulation::Drop() { g_simulation.reset(); }
 

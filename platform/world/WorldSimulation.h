@@ -2,6 +2,7 @@
 
 #include "platform/loop/FrameHooks.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/signal/ScopedConnection.h"
 #include "platform/world/RegisteredList.h"
 
 #include <cstdint>
@@ -49,8 +50,8 @@ private:
     static void Drop();
 
     Engine& _engine;
-    FrameHooks::Id _stepHook = 0;
-    FrameHooks::Id _shutdownHook = 0;
+    ScopedConnection _stepHook;
+    ScopedConnection _shutdownHook;
     PhysicsWorld _physics;
     RegisteredList<RigidbodyComponent> _bodies;
     RegisteredList<ColliderComponent> _colliders;

@@ -47,5 +47,5 @@ void UIButtonDelayedClick::OnPointerClick(const pr::PointerEventData&) {
 void UIButtonDelayedClick::OnCompletePointerUp() {
     bool deliver = _isClickRequested && IsActiveAndEnabled() && CanInteract();
     _isClickRequested = false;
-    if (deliver) _onClick.Invoke();
+    if (deliver) _onClick.Emit();
 }

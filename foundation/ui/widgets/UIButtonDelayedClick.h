@@ -3,9 +3,9 @@
 #include "foundation/utilities/events/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/Signal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/UIAction.h"
 
 /// The game's standard button, beside an interface button on the same object: a tap reaches the
 /// click listeners only when the release animation has ended, and only when press and release
@@ -19,7 +19,7 @@ public:
     Event<bool> ActionSetInteractable;
 
     /// The listeners invoked at the delayed click.
-    pr::UIAction<>& onClick() { return _onClick; }
+    pr::Signal<>& onClick() { return _onClick; }
     /// The button's own interactable state; false without a button.
     bool interactable();
     void SetInteractable(bool value);
@@ -43,7 +43,7 @@ private:
     /// Interactable, canvas groups above it included.
     bool CanInteract();
 
-    pr::UIAction<> _onClick;
+    pr::Signal<> _onClick;
     pr::Ref<pr::Button> _button;
     bool _isClickRequested = false;
     bool _reportedMissingButton = false;

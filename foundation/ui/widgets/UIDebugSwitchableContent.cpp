@@ -6,11 +6,9 @@ void UIDebugSwitchableContent::Awake() {
     pr::Toggle* toggle = _toggleToSwitch.Get();
     if (!toggle) return;
     pr::Ref<pr::GameObject> content = _switchableContent;
-    _subscription = toggle->OnValueChanged().AddListener([content](bool isOn) {
+    _subscription = toggle->OnValueChanged().Connect([content](bool isOn) {
         if (content) content->SetActive(isOn);
     });
 }
 
-void UIDebugSwitchableContent::OnDestroy() {
-    if (pr::Toggle* toggle = _toggleToSwitch.Get()) toggle->OnValueChanged().RemoveListener(_subscription);
-}
+void UIDebugSwitchableContent::OnDestroy() { _subscription.Disconnect(); }

@@ -2,8 +2,8 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/ScopedConnection.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UIAction.h"
 
 /// Debug: while it exists, its toggle shows or hides the switchable content with its value.
 class UIDebugSwitchableContent : public pr::Component {
@@ -19,5 +19,5 @@ protected:
 private:
     pr::Ref<pr::Toggle> _toggleToSwitch;
     pr::Ref<pr::GameObject> _switchableContent;
-    pr::UIAction<bool>::Token _subscription = 0;
+    pr::ScopedConnection _subscription;
 };

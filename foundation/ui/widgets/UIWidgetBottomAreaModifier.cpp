@@ -10,7 +10,7 @@ void UIWidgetBottomAreaModifier::Awake() {
 
 void UIWidgetBottomAreaModifier::OnEnable() {
     if (pr::SafeArea* safeArea = _safeArea.Get())
-        _subscription = safeArea->OnSafeAreaApplied().AddListener(
+        _subscription = safeArea->OnSafeAreaApplied().Connect(
             [this](pr::Vector2 anchorMin, pr::Vector2 anchorMax) { Apply(anchorMin, anchorMax); });
 }
 
@@ -18,10 +18,7 @@ void UIWidgetBottomAreaModifier::Start() {
     if (pr::RectTransform* target = _targetRect.Get()) Apply(target->AnchorMin(), target->AnchorMax());
 }
 
-void UIWidgetBottomAreaModifier::OnDisable() {
-    if (pr::SafeArea* safeArea = _safeArea.Get()) safeArea->OnSafeAreaApplied().RemoveListener(_subscription);
-    _subscription = 0;
-}
+void UIWidgetBottomAreaModifier::OnDisable() { _subscription.Disconnect(); }
 
 void UIWidgetBottomAreaModifier::Apply(pr::Vector2 anchorMin, pr::Vector2) {
     pr::RectTransform* target = _targetRect.Get();

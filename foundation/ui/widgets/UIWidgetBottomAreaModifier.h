@@ -3,9 +3,9 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/ScopedConnection.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
-#include "platform/ui/UIAction.h"
 
 /// Lifts the bottom of the interface on tall screens whose safe area reaches the bottom edge (no
 /// bottom inset), so nothing sits under the system's gesture bar.
@@ -32,5 +32,5 @@ private:
     pr::Vector2 _modifiedOffsetMin{0, 110};
     pr::Vector2 _defaultOffsetMin{0, 0};
     pr::Ref<pr::SafeArea> _safeArea;
-    pr::UIAction<pr::Vector2, pr::Vector2>::Token _subscription = 0;
+    pr::ScopedConnection _subscription;
 };

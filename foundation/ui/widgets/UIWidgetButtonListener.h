@@ -3,12 +3,13 @@
 #include "foundation/ui/widgets/UIButtonDelayedClick.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/ScopedConnection.h"
+#include "platform/signal/Signal.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UIAction.h"
 
 /// The click event a widget listens to on each kind of button.
-inline pr::UIAction<>& ClickEventOf(pr::Button& button) { return button.OnClick(); }
-inline pr::UIAction<>& ClickEventOf(UIButtonDelayedClick& button) { return button.onClick(); }
+inline pr::Signal<>& ClickEventOf(pr::Button& button) { return button.OnClick(); }
+inline pr::Signal<>& ClickEventOf(UIButtonDelayedClick& button) { return button.onClick(); }
 
 /// The base of widgets that act when their button is clicked: subscribed while enabled. The button
 /// defaults to the one on the widget's own object.
@@ -31,18 +32,11 @@ protected:
 private:
     void Subscribe() {
         TButton* button = _button.Get();
-        if (!button || _token != 0) return;
-        _subscribed = _button;
-        _token = ClickEventOf(*button).AddListener([this] { OnButtonClicked(); });
+        if (!button || _connection.IsConnected()) return;
+        _connection = ClickEventOf(*button).Connect([this] { OnButtonClicked(); });
     }
-    void Unsubscribe() {
-        if (TButton* button = _subscribed.Get(); button && _token != 0)
-            ClickEventOf(*button).RemoveListener(_token);
-        _token = 0;
-        _subscribed.Reset();
-    }
+    void Unsubscribe() { _connection.Disconnect(); }
 
     pr::Ref<TButton> _button;
-    pr::Ref<TButton> _subscribed;
-    typename pr::UIAction<>::Token _token = 0;
+    pr::ScopedConnection _connection;
 };

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,16 @@ public:
     JsonValue(std::string value) : _value(std::move(value)) {}
     JsonValue(JsonList value) : _value(std::move(value)) {}
     JsonValue(JsonMap value) : _value(std::move(value)) {}
+    /// Lists and text-keyed maps of anything a JsonValue is made from; a std::map is written in
+    /// key order, an OrderedMap in its own.
+    template <class T>
+    requires(!std::same_as<T, JsonValue>) JsonValue(const std::vector<T>& items)
+        : _value(JsonList(items.begin(), items.end())) {}
+    template <class T, class Compare>
+    JsonValue(const std::map<std::string, T, Compare>& map) : _value(MapOf(map)) {}
+    template <class T>
+    requires(!std::same_as<T, JsonValue>) JsonValue(const OrderedMap<std::string, T>& map)
+        : _value(MapOf(map)) {}
 
     const Variant& Value() const { return _value; }
     template <class T> bool Is() const { return std::holds_alternative<T>(_value); }
@@ -56,6 +67,12 @@ public:
     friend bool operator==(const JsonValue&, const JsonValue&) = default;
 
 private:
+    template <class Map> static JsonMap MapOf(const Map& map) {
+        JsonMap converted;
+        for (const auto& [key, value] : map)
+            converted.insert_or_assign(key, JsonValue(value));
+        return converted;
+    }
     template <class T> static Variant Whole(T value) {
         if constexpr (std::is_signed_v<T> && sizeof(T) <= sizeof(std::int32_t))
             return static_cast<std::int32_t>(value);

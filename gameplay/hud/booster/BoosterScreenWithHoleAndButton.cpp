@@ -7,13 +7,12 @@ void BoosterScreenWithHoleAndButton::SetButtonCallback(std::function<void()> cal
 void BoosterScreenWithHoleAndButton::OnEnable() {
     UIButtonDelayedClick* button = _activateButton.Get();
     if (!button || _isListening) return;
-    _clickListener = button->onClick().AddListener([this] { OnActivateButtonClick(); });
+    _clickListener = button->onClick().Connect([this] { OnActivateButtonClick(); });
     _isListening = true;
 }
 
 void BoosterScreenWithHoleAndButton::OnDisable() {
-    if (UIButtonDelayedClick* button = _activateButton.Get(); button && _isListening)
-        button->onClick().RemoveListener(_clickListener);
+    _clickListener.Disconnect();
     _isListening = false;
     _clickAction = [] {};
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/widgets/UIButtonDelayedClick.h"
 #include "gameplay/hud/booster/BoosterScreenWithHole.h"
+#include "platform/signal/ScopedConnection.h"
 
 #include <functional>
 
@@ -25,6 +26,6 @@ private:
 
     pr::Ref<UIButtonDelayedClick> _activateButton;
     std::function<void()> _clickAction = [] {};
-    pr::UIAction<>::Token _clickListener = 0;
+    pr::ScopedConnection _clickListener;
     bool _isListening = false;
 };

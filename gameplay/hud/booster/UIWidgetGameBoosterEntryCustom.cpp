@@ -4,14 +4,11 @@
 
 void UIWidgetGameBoosterEntryCustom::OnEnable() {
     if (UIButtonDelayedClick* button = _parts.buttonBooster.Get())
-        _clickListener = button->onClick().AddListener([this] { OnButtonClick.Invoke(*this); });
+        _clickListener = button->onClick().Connect([this] { OnButtonClick.Invoke(*this); });
     Highlight(false);
 }
 
-void UIWidgetGameBoosterEntryCustom::OnDisable() {
-    if (UIButtonDelayedClick* button = _parts.buttonBooster.Get())
-        button->onClick().RemoveListener(_clickListener);
-}
+void UIWidgetGameBoosterEntryCustom::OnDisable() { _clickListener.Disconnect(); }
 
 void UIWidgetGameBoosterEntryCustom::UpdateView(const std::string& boosterId, bool isAvailable, int count,
                                                 const std::string& iconSmall) {

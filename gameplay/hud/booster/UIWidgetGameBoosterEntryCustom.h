@@ -5,10 +5,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/ScopedConnection.h"
+#include "platform/signal/Signal.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIAction.h"
 #include "platform/ui/UIImage.h"
 
 #include <string>
@@ -66,5 +67,5 @@ private:
     std::string _cachedBoosterId;
     int _cachedCount = 0;
     bool _cachedIsAvailable = false;
-    pr::UIAction<>::Token _clickListener = 0;
+    pr::ScopedConnection _clickListener;
 };

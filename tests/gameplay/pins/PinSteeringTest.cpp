@@ -1,4 +1,5 @@
-#include "platform/loop/Time.h"
+#include "platform//loop/Time.h"
+#include "platform/signal/ScopedConnection.h"
 #include "tests/gameplay/fixtures/BoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,19 +80,20 @@ TEST_F(PinSteering, PinDraggedAtFullSpeedAcrossARopeNeverPassesThroughIt) {
     float lowestCrossing = std::numeric_limits<float>::max();
     float fastest = 0;
     pr::Vector3 last = Pin("p").GetTransform().Position();
-    auto token = level.Solver->Solver().StepEnded().Add([&](const pr::IRopeSolver&, float) {
-        deepest = std::min(deepest, DeepestOverlap());
-        lowestCrossing = std::min(lowestCrossing, SmallestHeightAtCrossing());
-        pr::Vector3 now = Pin("p").GetTransform().Position();
-        fastest = std::max(fastest, pr::Vector3::Distance(now, last));
-        last = now;
-    });
+    pr::ScopedConnection connection =
+        level.Solver->Solver().StepEnded().Connect([&](const pr::IRopeSolver&, float) {
+            deepest = std::min(deepest, DeepestOverlap());
+            lowestCrossing = std::min(lowestCrossing, SmallestHeightAtCrossing());
+            pr::Vector3 now = Pin("p").GetTransform().Position();
+            fastest = std::max(fastest, pr::Vector3::Distance(now, last));
+            last = now;
+        });
     // The finger jumps to the far side at once: the pin steers at its top speed.
     Press(4, 0);
     pr::Vector2 target = FingerPoint(4, 4);
     Field().ProcessDrag({0, 1}, target);
     RunFixedSteps(30);
-    level.Solver->Solver().StepEnded().Remove(token);
+    connection.Disconnect();
 
     EXPECT_GT(fastest, 0.2f) << "the pin should have moved at speed";
     // The carried rope presses against rope 0 a little and never gets through it: wherever the

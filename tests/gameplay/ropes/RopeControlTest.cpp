@@ -106,7 +106,7 @@ TEST_F(RopeControl, RopeHangsLooseUntilItsShapeIsRestored) {
                            .GetComponents<pr::RopeAttachmentComponent>();
     ASSERT_EQ(attachments.size(), 2u);
     std::vector<bool> tiedAtFirstStep;
-    level.Solver->Solver().StepEnded().Add([&](const pr::IRopeSolver&, float) {
+    level.Solver->Solver().StepEnded().Connect([&](const pr::IRopeSolver&, float) {
         if (!tiedAtFirstStep.empty()) return;
         for (auto* attachment : attachments)
             tiedAtFirstStep.push_back(attachment->IsActiveAndEnabled());

@@ -1,4 +1,5 @@
 #include "gameplay/view/RopePath.h"
+#include "tests/gameplay/view/CurveChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -32,33 +33,6 @@ std::vector<Vector3> Line(Vector3 from, Vector3 step, int count) {
     for (int i = 0; i < count; ++i)
         points.push_back(from + step * static_cast<float>(i));
     return points;
-}
-
-/// The sharpest turn between consecutive segments seen from above, in degrees.
-float SharpestTurn(const std::vector<Vector3>& points) {
-    float sharpest = 0;
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
-        Vector3 in = points[i] - points[i - 1], out = points[i + 1] - points[i];
-        in.y = out.y = 0;
-        float lengths = in.Magnitude() * out.Magnitude();
-        if (lengths <= 0) continue;
-        float c = std::clamp(Vector3::Dot(in, out) / lengths, -1.0f, 1.0f);
-        sharpest = std::max(sharpest, std::acos(c) * 180 / kPi);
-    }
-    return sharpest;
-}
-
-bool CrossesItself(const std::vector<Vector3>& p) {
-    auto cross = [](Vector3 a, Vector3 b) { return a.x * b.z - a.z * b.x; };
-    for (size_t i = 0; i + 1 < p.size(); ++i)
-        for (size_t j = i + 2; j + 1 < p.size(); ++j) {
-            Vector3 r = p[i + 1] - p[i], s = p[j + 1] - p[j], ac = p[j] - p[i];
-            float d = cross(r, s);
-            if (std::fabs(d) < 1e-12f) continue;
-            float t = cross(ac, s) / d, u = cross(ac, r) / d;
-            if (t > 1e-4f && t < 1 - 1e-4f && u > 1e-4f && u < 1 - 1e-4f) return true;
-        }
-    return false;
 }
 
 TEST(RopePath, CurvePassesThroughEveryParticleAndHugsACircleCloserThanItsChords) {

@@ -112,6 +112,22 @@ TEST_F(RopeRendererTest, BounceOutlinePulsesBrightAndBackWhileItsKeywordIsOn) {
     EXPECT_LT(outlineAt(RopeRenderer::OutlinePulsePeriod * 2.5), 1.0f);
 }
 
+TEST_F(RopeRendererTest, TornRopeShowsItsCut) {
+    RopeRenderer& rope = Rope(0, material);
+    auto& actor = *rope.GetGameObject().GetComponent<pr::RopeActorComponent>();
+    Frame();
+    ASSERT_FALSE(ColorNear(Centre(), kBackground));
+    size_t elements = actor.Elements().size();
+    ASSERT_GT(elements, 4u);
+    // The middle element: its particles lie either side of the rope's middle.
+    ASSERT_TRUE(actor.TearElement(static_cast<int>(elements / 2)));
+    Frame();
+    SaveArtifact("rope-torn");
+    EXPECT_TRUE(ColorNear(Centre(), kBackground, 30)) << Centre();
+    for (float x : {-0.35f, 0.35f})
+        EXPECT_FALSE(ColorNear(AtWorld({x, kRopeHeight, 0}), kBackground)) << x;
+}
+
 TEST_F(RopeRendererTest, RendererWithoutARopeInASolverShowsNothing) {
     pr::GameObject::Create("No rope").AddComponent<RopeRenderer>(material);
     RopeRenderer& torn = Rope(0.3f, material);

@@ -1,9 +1,10 @@
-#include "platform/loop/Engine.h"
+#include "platform//loop/Engine.h"
 #include "platform/log/LogCapture.h"
 #include "platform/loop/FrameTiming.h"
 #include "platform/loop/ManualClock.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/signal/ScopedConnection.h"
 #include "tests/support/CallRecorder.h"
 #include "tests/support/EngineFixture.h"
 
@@ -11,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pr {
@@ -150,10 +151,10 @@ TEST_F(EngineLoop, FailingHookIsLoggedAndTheFrameGoesOn) {
 TEST_F(EngineLoop, HookRemovedWhileRunningDoesNotRunAgain) {
     FrameHooks& hooks = GetEngine().Hooks();
     int runs = 0;
-    FrameHooks::Id id = 0;
-    id = hooks.Add(FrameHook::Render, [&] {
+    Connection hook;
+    hook = hooks.Add(FrameHook::Render, [&] {
         ++runs;
-        hooks.Remove(id);
+        hook.Disconnect();
     });
     RunFrames(3);
     EXPECT_EQ(runs, 1);
@@ -167,13 +168,13 @@ namespace {
 
 TEST_F(EngineLoop, CallbackPostedFromAnotherThreadRunsOnTheNextFrameBeforeInput) {
     std::vector<std::string> order;
-    auto inputHook = GetEngine().Hooks().Add(FrameHook::InputPoll, [&] { order.push_back("input"); });
+    ScopedConnection inputHook =
+        GetEngine().Hooks().Add(FrameHook::InputPoll, [&] { order.push_back("input"); });
     std::thread poster([&] { GetEngine().MainThread().Post([&] { order.push_back("posted"); }); });
     poster.join();
     EXPECT_TRUE(order.empty());
     RunFrames(1);
     EXPECT_THAT(order, ::testing::ElementsAre("posted", "input"));
-    GetEngine().Hooks().Remove(inputHook);
 }
 
 } // namespace

@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2}},
                      {"draw 1", "draw 2", "save"}},
         DecisionCase{"MoreDrawsAddToThePicture", {{1, 2}, {1, 2}, {1, 2}, {1, 2, 3}}, {"restore", "draw 3"}},
+        DecisionCase{"ADrawThatRepeatsOnlyNowAndThenIsNotKept",
+                     {{1, 2, 3}, {1, 2, 4}, {1, 2, 5}, {1, 2, 5}, {1, 2, 6}},
+                     {"restore", "draw 6"}},
+        DecisionCase{"ADrawThatRepeatsTwiceInARowJoinsThePicture",
+                     {{1, 2, 3}, {1, 2, 4}, {1, 2, 5}, {1, 2, 5}, {1, 2, 5}, {1, 2, 5}},
+                     {"restore"}},
         DecisionCase{"EmptyFrames", {{}, {}, {}}, {}}),
     [](const ::testing::TestParamInfo<DecisionCase>& info) { return std::string(info.param.name); });
 

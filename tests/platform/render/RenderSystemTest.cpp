@@ -183,6 +183,20 @@ TEST_F(RenderSystemTest, FrameDrawnListenersSeeTheFinishedPictureBeforeItIsShown
     EXPECT_EQ(seen, (std::vector<std::string>{"drawn", "drawn"}));
 }
 
+TEST_F(RenderSystemTest, AFrameFilterDrawsAndShowsOnlyTheFramesItLetsThrough) {
+    Square("Square", {0, 0, 0}, 2, kMiddle);
+    int frame = 0;
+    std::vector<int> shown;
+    render->SetFrameFilter([&frame] { return ++frame % 3 == 0; });
+    render->AddFrameDrawnListener([&](IRenderer&) { shown.push_back(frame); });
+    Frame(7);
+    EXPECT_EQ(shown, (std::vector<int>{3, 6}));
+    EXPECT_TRUE(ColorNear(AtWorld({0, 0, 0}), kMiddle));
+    render->SetFrameFilter(nullptr);
+    Frame(2);
+    EXPECT_EQ(shown.size(), 4u);
+}
+
 TEST_F(RenderSystemTest, CameraFollowsItsObjectAndTheScreenSize) {
     GameObject& holder = camera->GetGameObject();
     holder.GetTransform().SetPosition({3, 10, -2});

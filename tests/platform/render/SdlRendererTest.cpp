@@ -163,6 +163,59 @@ TEST_F(Renderer, TextureKeepsItsTopRowAtTheTop) {
     EXPECT_TRUE(ColorNear(At({100, 60}), kBlue, 4));
 }
 
+TEST_F(Renderer, ATextureSourceIsMadeOnceWhenFirstLookedUp) {
+    int made = 0;
+    renderer->RegisterTextureSource("lazy", [&made] {
+        ++made;
+        Image image(4, 4);
+        for (int row = 0; row < 4; ++row)
+            for (int x = 0; x < 4; ++x)
+                image.SetPixel(x, row, kYellow);
+        return image;
+    });
+    EXPECT_EQ(made, 0);
+    const TextureId texture = renderer->FindTexture("lazy");
+    ASSERT_TRUE(texture.IsValid());
+    EXPECT_EQ(renderer->FindTexture("lazy"), texture);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(renderer->TextureSize(texture), Vector2(4, 4));
+    painter->Sprite(texture, {50, 50, 100, 100});
+    EXPECT_TRUE(ColorNear(At({100, 100}), kYellow, 4));
+}
+
+TEST_F(Renderer, ATextureSourceThatMakesNothingIsLoggedAndTriedOnce) {
+    LogCapture log;
+    int made = 0;
+    renderer->RegisterTextureSource("broken", [&made] {
+        ++made;
+        return Image{};
+    });
+    EXPECT_FALSE(renderer->FindTexture("broken").IsValid());
+    EXPECT_FALSE(renderer->FindTexture("broken").IsValid());
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(log.Contains("\"broken\" has no pixels", LogLevel::Error));
+}
+
+// The clear of a frame waits for its first draw; frames that draw nothing, or only texts, or
+// whose whole picture comes back from the frame before must still show the right background.
+TEST_F(Renderer, EveryFrameShowsItsOwnBackgroundWhateverItDraws) {
+    renderer->EndFrame();
+    const Color backgrounds[] = {kRed, kBlue, kBlue, kBlue, kGreen};
+    for (int frame = 0; frame < 5; ++frame) {
+        renderer->BeginFrame(backgrounds[frame]);
+        // Frames 1 to 3 draw the same disc, so the third and fourth put back the kept picture.
+        if (frame >= 1 && frame <= 3) painter->FillCircle({30, 30}, 10, ShadeStyle::Flat(kYellow));
+        if (frame == 4) renderer->DrawText("Hi", {100, 100, 100, 40}, TextStyle{});
+        Redrawn();
+        EXPECT_TRUE(ColorNear(At({150, 20}), backgrounds[frame])) << "frame " << frame;
+        if (frame >= 1 && frame <= 3) {
+            EXPECT_TRUE(ColorNear(At({30, 30}), kYellow)) << "frame " << frame;
+        }
+        renderer->EndFrame();
+    }
+    renderer->BeginFrame(kBackground);
+}
+
 TEST_F(Renderer, ClipRectLimitsDrawingInScreenTerms) {
     renderer->SetClipRect(Rect{0, 0, kWidth, 100});
     painter->FillRect({0, 0, kWidth, kHeight}, kGreen);

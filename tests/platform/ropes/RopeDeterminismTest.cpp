@@ -19,10 +19,10 @@ struct Recording {
 Recording RecordScene() {
     RopeScene scene;
     Recording out;
-    scene.solver.ParticleContacts().Add([&](const IRopeSolver&, std::span<const SolverContact> c) {
+    scene.solver.ParticleContacts().Connect([&](const IRopeSolver&, std::span<const SolverContact> c) {
         out.contacts.insert(out.contacts.end(), c.begin(), c.end());
     });
-    scene.solver.ColliderContacts().Add([&](const IRopeSolver&, std::span<const SolverContact> c) {
+    scene.solver.ColliderContacts().Connect([&](const IRopeSolver&, std::span<const SolverContact> c) {
         out.contacts.insert(out.contacts.end(), c.begin(), c.end());
     });
     auto pin = scene.AddPin({0, 0, -0.6f});

@@ -15,7 +15,7 @@ protected:
         scene.solver.SetGravity(Vector3::Zero());
         near = scene.AddRope({{-1, 1, 0}, {1, 1, 0}});
         far = scene.AddRope({{-1, 0.5f, 1}, {1, 0.5f, 1}});
-        scene.solver.QueryResults().Add([this](const IRopeSolver&, std::span<const QueryResult> results) {
+        scene.solver.QueryResults().Connect([this](const IRopeSolver&, std::span<const QueryResult> results) {
             ++reports;
             answers.assign(results.begin(), results.end());
         });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace pr {
@@ -16,14 +17,14 @@ constexpr float kR = RopeScene::kRadius;
 /// Writes down the order in which a solver raises its events.
 std::shared_ptr<std::vector<std::string>> Journal(IRopeSolver& solver) {
     auto journal = std::make_shared<std::vector<std::string>>();
-    solver.Initialised().Add([journal](const IRopeSolver&) { journal->push_back("initialised"); });
-    solver.ParticleContacts().Add(
+    solver.Initialised().Connect([journal](const IRopeSolver&) { journal->push_back("initialised"); });
+    solver.ParticleContacts().Connect(
         [journal](const IRopeSolver&, std::span<const SolverContact>) { journal->push_back("particles"); });
-    solver.ColliderContacts().Add(
+    solver.ColliderContacts().Connect(
         [journal](const IRopeSolver&, std::span<const SolverContact>) { journal->push_back("colliders"); });
-    solver.QueryResults().Add(
+    solver.QueryResults().Connect(
         [journal](const IRopeSolver&, std::span<const QueryResult>) { journal->push_back("queries"); });
-    solver.StepEnded().Add([journal](const IRopeSolver&, float) { journal->push_back("ended"); });
+    solver.StepEnded().Connect([journal](const IRopeSolver&, float) { journal->push_back("ended"); });
     return journal;
 }
 
@@ -39,6 +40,28 @@ TEST(RopeReports, EveryStepRaisesAllReportsInOrderEvenWhenEmpty) {
         solver->Step(kRopeFixedStep);
         solver->Step(kRopeFixedStep);
         EXPECT_EQ(*journal, kTwoSteps);
+    }
+}
+
+TEST(RopeReports, AThrowingHandlerIsLoggedAndTheStepGoesOn) {
+    PhysicsWorld world;
+    RopeSolver real(world);
+    ScriptedRopeSolver scripted;
+    for (IRopeSolver* solver : std::initializer_list<IRopeSolver*>{&real, &scripted}) {
+        // The first handler of each report throws; the journal's handlers come after it.
+        solver->Initialised().Connect([](const IRopeSolver&) { throw std::runtime_error("start"); });
+        solver->ParticleContacts().Connect(
+            [](const IRopeSolver&, std::span<const SolverContact>) { throw std::runtime_error("contacts"); });
+        solver->QueryResults().Connect([](const IRopeSolver&, std::span<const QueryResult>) { throw 42; });
+        solver->StepEnded().Connect([](const IRopeSolver&, float) { throw std::runtime_error("ended"); });
+        auto journal = Journal(*solver);
+        LogCapture log;
+        solver->Step(kRopeFixedStep);
+        solver->Step(kRopeFixedStep);
+        EXPECT_EQ(*journal, kTwoSteps);
+        EXPECT_EQ(log.Count(LogLevel::Exception), 7u);
+        EXPECT_TRUE(log.Contains("a particle contact handler failed: contacts", LogLevel::Exception));
+        EXPECT_TRUE(log.Contains("a query result handler failed", LogLevel::Exception));
     }
 }
 
@@ -58,17 +81,17 @@ TEST(RopeReports, HandlerMayRemoveItselfWhileTheReportIsRaised) {
     PhysicsWorld world;
     RopeSolver solver(world);
     int first = 0, second = 0;
-    IRopeSolver::StepSignal::Token token = 0;
-    token = solver.StepEnded().Add([&](const IRopeSolver&, float) {
+    Connection connection;
+    connection = solver.StepEnded().Connect([&](const IRopeSolver&, float) {
         ++first;
-        solver.StepEnded().Remove(token);
+        connection.Disconnect();
     });
-    solver.StepEnded().Add([&](const IRopeSolver&, float) { ++second; });
+    solver.StepEnded().Connect([&](const IRopeSolver&, float) { ++second; });
     solver.Step(kRopeFixedStep);
     solver.Step(kRopeFixedStep);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
-    EXPECT_FALSE(solver.StepEnded().Remove(token));
+    EXPECT_FALSE(connection.Disconnect());
 }
 
 TEST(RopeReports, TablesLeadFromEachReportedIndexToItsRopeAndCollider) {
@@ -79,9 +102,9 @@ TEST(RopeReports, TablesLeadFromEachReportedIndexToItsRopeAndCollider) {
     auto pin = scene.AddPin({0.5f, 0, 0.2f});
     scene.solver.DestroyRope(gone); // leaves a hole at the front of the particle arrays
     std::vector<SolverContact> pairs, colliders;
-    scene.solver.ParticleContacts().Add(
+    scene.solver.ParticleContacts().Connect(
         [&](const IRopeSolver&, std::span<const SolverContact> c) { pairs.assign(c.begin(), c.end()); });
-    scene.solver.ColliderContacts().Add(
+    scene.solver.ColliderContacts().Connect(
         [&](const IRopeSolver&, std::span<const SolverContact> c) { colliders.assign(c.begin(), c.end()); });
     scene.Step(10);
     ASSERT_FALSE(pairs.empty());
@@ -106,7 +129,7 @@ TEST(RopeReports, ContactsAreReportedAcrossRemovedCollidersWithoutStaleIndices) 
     auto pin = scene.AddPin({0, 0, 0});
     scene.AddRope({{-1, kR, 0.2f}, {1, kR, 0.2f}});
     std::vector<SolverContact> colliders;
-    scene.solver.ColliderContacts().Add(
+    scene.solver.ColliderContacts().Connect(
         [&](const IRopeSolver&, std::span<const SolverContact> c) { colliders.assign(c.begin(), c.end()); });
     scene.Step(5);
     ASSERT_FALSE(colliders.empty());

@@ -10,7 +10,8 @@ using test::RopeScene;
 /// Remembers the last contact reports and counts touching contacts between different ropes.
 struct ContactLog {
     explicit ContactLog(IRopeSolver& solver) {
-        solver.ParticleContacts().Add([this](const IRopeSolver& s, std::span<const SolverContact> contacts) {
+        solver.ParticleContacts().Connect([this](const IRopeSolver& s,
+                                                 std::span<const SolverContact> contacts) {
             ++particleReports;
             pairs.assign(contacts.begin(), contacts.end());
             touchingBetweenRopes = 0;
@@ -23,10 +24,11 @@ struct ContactLog {
                 if (c.distance < kTouchingDistance) ++touchingBetweenRopes;
             }
         });
-        solver.ColliderContacts().Add([this](const IRopeSolver&, std::span<const SolverContact> contacts) {
-            ++colliderReports;
-            colliders.assign(contacts.begin(), contacts.end());
-        });
+        solver.ColliderContacts().Connect(
+            [this](const IRopeSolver&, std::span<const SolverContact> contacts) {
+                ++colliderReports;
+                colliders.assign(contacts.begin(), contacts.end());
+            });
     }
     int particleReports = 0, colliderReports = 0;
     int touchingBetweenRopes = 0, contactsBetweenRopes = 0;

@@ -48,7 +48,8 @@ TEST(RopeTear, ElementPastItsResistanceTearsOnItsOwn) {
     scene.solver.Attach(rope, 0, left.solverCollider, AttachmentType::Static);
     scene.solver.Attach(rope, -1, right.solverCollider, AttachmentType::Static);
     std::vector<std::pair<RopeHandle, int>> torn;
-    scene.solver.ElementTorn().Add([&](const IRopeSolver&, RopeHandle r, int e) { torn.emplace_back(r, e); });
+    scene.solver.ElementTorn().Connect(
+        [&](const IRopeSolver&, RopeHandle r, int e) { torn.emplace_back(r, e); });
     scene.Step(5);
     EXPECT_TRUE(torn.empty());
     scene.world.Body(right.body)->MovePosition({3, 0, 0});

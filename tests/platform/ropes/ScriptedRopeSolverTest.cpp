@@ -17,7 +17,7 @@ TEST(ScriptedRopeSolver, RaisesQueuedReportsOnePerStepThenEmptyOnes) {
     solver.QueueStep({{{simplexA, simplexB, 0.0f, {}, {}}}, {}, {}});
 
     std::vector<std::size_t> sizes;
-    solver.ParticleContacts().Add([&](const IRopeSolver& s, std::span<const SolverContact> contacts) {
+    solver.ParticleContacts().Connect([&](const IRopeSolver& s, std::span<const SolverContact> contacts) {
         sizes.push_back(contacts.size());
         for (const auto& c : contacts) {
             EXPECT_EQ(s.ParticleRope(s.SimplexParticle(c.bodyA)), a);
@@ -45,7 +45,7 @@ TEST(ScriptedRopeSolver, KeepsTheQueriesItWasAskedAndAppliesCursorChangesAtTheSt
     solver.ChangeLength(rope, 0.2f);
     solver.QueueStep({{}, {}, {QueryResult{index, 3, -1, 1.5f, {}, {}}}});
     std::vector<QueryResult> answers;
-    solver.QueryResults().Add(
+    solver.QueryResults().Connect(
         [&](const IRopeSolver&, std::span<const QueryResult> r) { answers.assign(r.begin(), r.end()); });
     solver.Step(kRopeFixedStep);
     EXPECT_TRUE(solver.PendingQueries().empty());

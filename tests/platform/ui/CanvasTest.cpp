@@ -154,7 +154,7 @@ class SafeAreaTest : public test::UIFixture {
 protected:
     SafeAreaTest() {
         area.Stretch();
-        safeArea.OnSafeAreaApplied().AddListener([this](Vector2 min, Vector2 max) {
+        safeArea.OnSafeAreaApplied().Connect([this](Vector2 min, Vector2 max) {
             applied.push_back({min, max});
         });
     }

@@ -30,7 +30,7 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndShowsItsCheckMarkOnlyWhileOn) {
     check.SetRaycastTarget(false);
     toggle.SetGraphic(&check);
     std::vector<bool> changes;
-    toggle.OnValueChanged().AddListener([&changes](bool on) { changes.push_back(on); });
+    toggle.OnValueChanged().Connect([&changes](bool on) { changes.push_back(on); });
 
     Tap({40, 40});
     EXPECT_FALSE(toggle.IsOn());
@@ -81,7 +81,7 @@ TEST_P(SliderPointer, PressSetsTheValueUnderThePointerAndMovesFillAndHandle) {
     slider.SetFillRect(&fill);
     slider.SetHandleRect(&handle);
     std::vector<float> changes;
-    slider.OnValueChanged().AddListener([&changes](float value) { changes.push_back(value); });
+    slider.OnValueChanged().Connect([&changes](float value) { changes.push_back(value); });
 
     Tap(Vector2{100, 100} + Vector2::Scale({200, 40}, c.pressFraction));
     EXPECT_NEAR(slider.Value(), c.expectedValue, 1e-3f);
@@ -128,7 +128,7 @@ protected:
         content.SetPlacement({0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 600});
         scroll.SetContent(&content);
         scroll.SetHorizontal(false);
-        scroll.OnValueChanged().AddListener([this](Vector2 at) { positions.push_back(at); });
+        scroll.OnValueChanged().Connect([this](Vector2 at) { positions.push_back(at); });
     }
     void Drag(Vector2 from, Vector2 to) {
         Pointer().InjectPress(from);

@@ -46,7 +46,7 @@ protected:
         RectTransform& made = MakeRect(name, parent, rect);
         made.GetGameObject().AddComponent<UIImage>();
         Button& button = made.GetGameObject().AddComponent<Button>();
-        button.OnClick().AddListener([&clicks] { ++clicks; });
+        button.OnClick().Connect([&clicks] { ++clicks; });
         return button;
     }
     Canvas& canvas = MakeCanvas("canvas");

@@ -102,5 +102,59 @@ TEST_F(UIRendererTest, TheRendererMeasuresTextsForLayoutAndPassesItsSize) {
     EXPECT_EQ(Interface().ScreenSize(), Vector2(kScreenWidth, kScreenHeight));
 }
 
+/// The largest channel difference between two pictures of one size.
+int LargestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (int row = 0; row < a.Height(); ++row)
+        for (int x = 0; x < a.Width(); ++x) {
+            const Color p = a.GetPixel(x, row), q = b.GetPixel(x, row);
+            largest = std::max({largest, ChannelDistance(p, q), std::abs(p.AByte() - q.AByte())});
+        }
+    return largest;
+}
+
+// Kept pictures are laid over whatever is under them; they must show what drawing would, over a
+// background that changes every frame, while part of the canvas changes and the rest stays.
+TEST_F(UIRendererTest, KeptPicturesShowWhatDrawingTheCanvasShows) {
+    GameObject& panel =
+        UIBuilder::CreateRect("panel", canvas.GetTransform(), {0, 0}, {0, 0}, {0, 0}, {10, 10}, {380, 120});
+    UIBuilder::AddImage(panel, Color::FromBytes(30, 40, 60, 170));
+    GameObject& badge =
+        UIBuilder::CreateRect("badge", canvas.GetTransform(), {0, 0}, {0, 0}, {0, 0}, {40, 30}, {90, 90});
+    UIBuilder::AddImage(badge, Color::White(), "circle").SetColor(Color::FromBytes(230, 60, 70, 220));
+    GameObject& moving =
+        UIBuilder::CreateRect("moving", canvas.GetTransform(), {0, 0}, {0, 0}, {0, 0}, {150, 40}, {60, 60});
+    UIBuilder::AddImage(moving, Color::FromBytes(60, 200, 90, 128));
+    GameObject& label =
+        UIBuilder::CreateRect("label", canvas.GetTransform(), {0, 0}, {0, 0}, {0, 0}, {200, 150}, {190, 60});
+    UIBuilder::AddText(label, "Kept 7", 28, Color::FromBytes(250, 240, 200, 230));
+
+    for (int frame = 0; frame < 8; ++frame) {
+        // The middle image moves in some frames only, so runs split, join and are pictured again.
+        if (frame == 3 || frame == 4)
+            moving.GetComponent<RectTransform>()->SetAnchoredPosition({150.0f + frame, 40});
+        const Color background = Color::FromBytes(static_cast<uint8_t>(20 + 25 * frame), 90, 40);
+        offscreen->BeginFrame(background);
+        RunFrames(1);
+        const Image kept = offscreen->Capture();
+        offscreen->EndFrame();
+
+        // The same commands drawn on a surface that has kept nothing yet.
+        auto fresh =
+            SdlRenderer::CreateOffscreen(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+        UIRenderer freshDrawer(*fresh);
+        fresh->BeginFrame(background);
+        freshDrawer.DrawUI(Interface().DrawList());
+        const Image drawn = fresh->Capture();
+        fresh->EndFrame();
+
+        // Laying over a picture rounds once more than blending straight: a step or two per channel.
+        EXPECT_LE(LargestDifference(kept, drawn), 4) << "frame " << frame;
+        if (frame >= 2) {
+            EXPECT_GT(offscreen->KeptPictureCount(), 0u) << "frame " << frame;
+        }
+    }
+}
+
 } // namespace
 } // namespace pr

@@ -75,7 +75,7 @@ protected:
 TEST_F(RopeComponents, SolverStepsOncePerFixedStepAndReportsInsideIt) {
     int reports = 0;
     int outsideFixedStep = 0;
-    solver->Solver().ParticleContacts().Add([&](const IRopeSolver&, auto) {
+    solver->Solver().ParticleContacts().Connect([&](const IRopeSolver&, auto) {
         ++reports;
         if (!Time::InFixedStep()) ++outsideFixedStep;
     });
@@ -197,7 +197,7 @@ TEST(RopeSolverComponentScripted, RaisesTheReportsATestQueues) {
     auto& component = GameObject::Create("level").AddComponent<RopeSolverComponent>(std::move(scripted));
     script.QueueStep({{SolverContact{1, 2, 0.0f, {}, {}}}, {}, {}});
     std::vector<size_t> sizes;
-    component.Solver().ParticleContacts().Add(
+    component.Solver().ParticleContacts().Connect(
         [&](const IRopeSolver&, auto contacts) { sizes.push_back(contacts.size()); });
     while (component.CompletedSteps() < 2)
         engine.RunFrame();

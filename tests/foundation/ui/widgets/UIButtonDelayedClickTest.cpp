@@ -16,7 +16,7 @@ protected:
     UIButtonDelayedClickTest() {
         rect.GetGameObject().AddComponent<pr::UIImage>();
         rect.GetGameObject().AddComponent<pr::Button>();
-        button.onClick().AddListener([this] { ++clicks; });
+        button.onClick().Connect([this] { ++clicks; });
         button.ActionSetInteractable.Add([this](bool value) { interactableChanges.push_back(value); });
     }
     float Scale() const { return rect.LocalScale().x; }

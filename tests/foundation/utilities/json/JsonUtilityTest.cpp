@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         SerializeCase{"Character", 'x', R"("x")"},
         SerializeCase{"MapWithNewline", JsonMap{{"a", 1}, {"b", "x\ny"}}, R"({"a":1,"b":"x\ny"})"},
         SerializeCase{"MapKeepsOrder", JsonMap{{"z", 1}, {"a", 2}}, R"({"z":1,"a":2})"},
+        SerializeCase{"SortedMapOfTexts", std::map<std::string, std::string>{{"b", "2"}, {"a", "1"}},
+                      R"({"a":"1","b":"2"})"},
+        SerializeCase{"OrderedMapOfNumbers", OrderedMap<std::string, double>{{"z", 0.5}, {"a", 2}},
+                      R"({"z":0.5,"a":2})"},
+        SerializeCase{"ListOfWholeNumbers", std::vector<long>{1, -2, 3000000000}, "[1,-2,3000000000]"},
         SerializeCase{"Nested", JsonList{1, "a", nullptr, JsonList{true}, JsonMap{}},
                       R"([1,"a",null,[true],{}])"}),
     [](const auto& info) { return std::string(info.param.name); });
