@@ -23,18 +23,12 @@ ClientHub::ClientHub(Parts parts) : _parts(std::move(parts)) {
 ClientHub::~ClientHub() { Detach(); }
 
 void ClientHub::Attach(Engine& engine) {
-    Detach();
-    _engine = &engine;
     // Before the main-thread queue's drain in the same hook, so a due answer runs this frame.
     _hook = engine.Hooks().Add(
         FrameHook::InputPoll, [this] { Pump(); }, -100);
 }
 
-void ClientHub::Detach() {
-    if (_engine && _hook) _engine->Hooks().Remove(_hook);
-    _engine = nullptr;
-    _hook = 0;
-}
+void ClientHub::Detach() { _hook.Disconnect(); }
 
 void ClientHub::SetDispatcher(std::function<void(std::function<void()>)> dispatcher) {
     _dispatcher = std::move(dispatcher);

@@ -3,6 +3,7 @@
 #include "platform/clients/common/ClientTimers.h"
 #include "platform/clients/common/Journal.h"
 #include "platform/clients/common/Scenario.h"
+#include "platform/signal/ScopedConnection.h"
 
 #include <filesystem>
 #include <functional>
@@ -77,8 +78,7 @@ private:
     Parts _parts;
     ClientTimers _timers;
     std::function<void(std::function<void()>)> _dispatcher;
-    Engine* _engine = nullptr;
-    uint64_t _hook = 0;
+    pr::ScopedConnection _hook;
     std::unique_ptr<IPreferenceStore> _ownPreferences;
     std::unique_ptr<ConsentPlatformClient> _consent;
     std::unique_ptr<RemoteConfigClient> _remoteConfig;

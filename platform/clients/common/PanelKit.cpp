@@ -39,7 +39,7 @@ Button& FilledButton(Transform& parent, const std::string& name, const std::stri
     GameObject& object = UIBuilder::CreateCentered(name, parent, size, position);
     UIBuilder::AddImage(object, fill).SetRaycastTarget(true);
     Button& button = object.AddComponent<Button>();
-    button.OnClick().AddListener([onClick = std::move(onClick)] {
+    button.OnClick().Connect([onClick = std::move(onClick)] {
         if (onClick) onClick();
     });
     Label(object.GetTransform(), "Caption", caption, 24, ink, {}, size);

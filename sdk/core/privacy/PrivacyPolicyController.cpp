@@ -144,22 +144,21 @@ void PrivacyPolicyController::UpdatePopupRect() {
 }
 
 void PrivacyPolicyController::Attach(PrivacyWindowView& view) {
-    if (auto* accept = view.OnAcceptClicked())
-        _acceptToken = accept->AddListener([this] { AcceptPrivatePolicy(); });
+    if (auto* accept = view.OnAcceptClicked()) _accept = accept->Connect([this] { AcceptPrivatePolicy(); });
     if (auto* privacy = view.OnPrivacyLinkClicked())
-        _privacyToken = privacy->AddListener([this] {
+        _privacy = privacy->Connect([this] {
             if (_privacyPolicyService) _privacyPolicyService->OpenPrivacyPolicyLink();
         });
     if (auto* terms = view.OnTermsLinkClicked())
-        _termsToken = terms->AddListener([this] {
+        _terms = terms->Connect([this] {
             if (_privacyPolicyService) _privacyPolicyService->OpenTermsOfUseLink();
         });
 }
 
-void PrivacyPolicyController::Detach(PrivacyWindowView& view) {
-    if (auto* accept = view.OnAcceptClicked()) accept->RemoveListener(_acceptToken);
-    if (auto* privacy = view.OnPrivacyLinkClicked()) privacy->RemoveListener(_privacyToken);
-    if (auto* terms = view.OnTermsLinkClicked()) terms->RemoveListener(_termsToken);
+void PrivacyPolicyController::Detach(PrivacyWindowView&) {
+    _accept.Disconnect();
+    _privacy.Disconnect();
+    _terms.Disconnect();
 }
 
 void PrivacyPolicyController::AcceptPrivatePolicy() {

@@ -3,8 +3,8 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/ScopedConnection.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIAction.h"
 #include "sdk/core/privacy/PrivacyPolicyTexts.h"
 #include "sdk/core/privacy/PrivacyWindowView.h"
 #include "sdk/core/utilities/ScreenOrientationService.h"
@@ -71,7 +71,7 @@ private:
     PrivacyPolicyTexts _privacyPolicyTexts;
     pr::Ref<PrivacyWindowView> _currentActiveWindow;
     uint64_t _orientationToken = 0, _sizeToken = 0;
-    pr::UIAction<>::Token _acceptToken = 0, _privacyToken = 0, _termsToken = 0;
+    pr::ScopedConnection _accept, _privacy, _terms;
     bool _runAcceptanceDone = false;
 };
 

@@ -2,10 +2,10 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/signal/Signal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIAction.h"
 #include "platform/ui/UIImage.h"
 
 #include <string>
@@ -36,9 +36,9 @@ public:
     void SetTermsLinkText(const std::string& text) { Set(_parts.termsLinkText, text); }
     void SetAcceptText(const std::string& text) { Set(_parts.acceptButtonText, text); }
     void SetAppIcon(const std::string& sprite);
-    pr::UIAction<>* OnAcceptClicked() { return Action(_parts.acceptButton); }
-    pr::UIAction<>* OnPrivacyLinkClicked() { return Action(_parts.privacyLinkButton); }
-    pr::UIAction<>* OnTermsLinkClicked() { return Action(_parts.termsLinkButton); }
+    pr::Signal<>* OnAcceptClicked() { return Action(_parts.acceptButton); }
+    pr::Signal<>* OnPrivacyLinkClicked() { return Action(_parts.privacyLinkButton); }
+    pr::Signal<>* OnTermsLinkClicked() { return Action(_parts.termsLinkButton); }
     /// The panel's size: the layout's size times the shares, capped, truncated to whole pixels.
     void UpdateViewSize();
     static pr::Vector2 PanelSize(pr::Vector2 layoutSize, float widthShare, float heightShare, int maxWidth,
@@ -49,7 +49,7 @@ private:
     static void Set(const pr::Ref<pr::Text>& label, const std::string& text) {
         if (pr::Text* target = label.Get()) target->SetText(text);
     }
-    static pr::UIAction<>* Action(const pr::Ref<pr::Button>& button) {
+    static pr::Signal<>* Action(const pr::Ref<pr::Button>& button) {
         pr::Button* target = button.Get();
         return target ? &target->OnClick() : nullptr;
     }
