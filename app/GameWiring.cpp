@@ -84,7 +84,8 @@ GameWiring::GameWiring(pr::Engine& engine, pr::AppDisplay& display, const pr::IC
 
 GameWiring::~GameWiring() { _saves.UnLoad(); }
 
-void GameWiring::OpenSaves(const std::filesystem::path& dataFolder) {
+pr::IPreferenceStore& GameWiring::OpenPreferences(const std::filesystem::path& dataFolder) {
+    if (_preferences) return *_preferences;
     if (pr::UserDataFolder::EnsureExists(dataFolder)) {
         auto store =
             std::make_unique<pr::SqlitePreferenceStore>(pr::SqlitePreferenceStore::FileIn(dataFolder));
@@ -95,7 +96,11 @@ void GameWiring::OpenSaves(const std::filesystem::path& dataFolder) {
         _isProgressSaved = false;
         _preferences = std::make_unique<pr::MemoryPreferenceStore>();
     }
-    _saves.Load(*_preferences, _calendar,
+    return *_preferences;
+}
+
+void GameWiring::OpenSaves(const std::filesystem::path& dataFolder) {
+    _saves.Load(OpenPreferences(dataFolder), _calendar,
                 CreateEconomicsSaveRecords({std::string(BoosterId::BoosterCut),
                                             std::string(BoosterId::BoosterShuffle),
                                             std::string(BoosterId::BoosterFreezeTime)}));

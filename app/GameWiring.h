@@ -46,6 +46,8 @@ public:
     GameWiring(const GameWiring&) = delete;
     GameWiring& operator=(const GameWiring&) = delete;
 
+    /// The device store in the data folder (in memory when the folder cannot be made), opened once.
+    pr::IPreferenceStore& OpenPreferences(const std::filesystem::path& dataFolder);
     /// Builds the game in the active scene; an exit code when the run must not go on
     /// (`UnknownLevelSetExitCode`, with the reason on stderr), else none.
     std::optional<int> Start(const Options& options);

@@ -14,9 +14,7 @@ constexpr std::string_view ValueMember = "Value";
 constexpr std::string_view VersionMember = "Version";
 constexpr std::string_view SaveKeyMember = "SaveKey";
 
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 Json EncodeDateTime(const std::optional<pr::DateTime>& value) {
@@ -25,8 +23,12 @@ Json EncodeDateTime(const std::optional<pr::DateTime>& value) {
 
 Json EncodeField(const SaveField& field) {
     return std::visit(Overloaded{
-                          [](ReactivePropertyInt* p) { return Json{{ValueMember, p->Value()}}; },
-                          [](ReactivePropertyBool* p) { return Json{{ValueMember, p->Value()}}; },
+                          [](ReactivePropertyInt* p) {
+                              return Json{{ValueMember, p->Value()}};
+                          },
+                          [](ReactivePropertyBool* p) {
+                              return Json{{ValueMember, p->Value()}};
+                          },
                           [](ReactivePropertyString* p) {
                               return Json{{ValueMember, p->Value() ? Json(*p->Value()) : Json(nullptr)}};
                           },
@@ -35,7 +37,8 @@ Json EncodeField(const SaveField& field) {
                           },
                           [](SaveIntMap* map) {
                               Json object = Json::object();
-                              for (const auto& [key, count] : *map) object[key] = count;
+                              for (const auto& [key, count] : *map)
+                                  object[key] = count;
                               return object;
                           },
                       },
@@ -45,10 +48,12 @@ Json EncodeField(const SaveField& field) {
 std::optional<std::int32_t> DecodeInt(const Json& value) {
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
+        if (value.is_number_unsigned() &&
+            value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
         }
-        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+        if (number < std::numeric_limits<std::int32_t>::min() ||
+            number > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
         }
         return static_cast<std::int32_t>(number);
@@ -87,7 +92,8 @@ bool Decode(ReactivePropertyString& field, const Json& value, const SaveDataJson
     return true;
 }
 
-bool Decode(ReactivePropertyDateTimeNullable& field, const Json& value, const SaveDataJson::ToLocalTime& toLocal) {
+bool Decode(ReactivePropertyDateTimeNullable& field, const Json& value,
+            const SaveDataJson::ToLocalTime& toLocal) {
     if (value.is_null()) {
         field.SetValue(std::nullopt);
         return true;
@@ -108,7 +114,8 @@ void PopulateReactive(Reactive& field, std::string_view name, const Json& member
     }
 }
 
-void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member, std::vector<std::string>& refused) {
+void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member,
+                 std::vector<std::string>& refused) {
     if (!member.is_object()) {
         refused.emplace_back(name);
         return;
@@ -127,7 +134,8 @@ void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member, std
 
 Json SaveDataJson::ToJson(SaveDataVersioned& data) {
     Json object = Json::object();
-    for (const SaveField& field : data.Fields()) object[std::string(field.Name)] = EncodeField(field);
+    for (const SaveField& field : data.Fields())
+        object[std::string(field.Name)] = EncodeField(field);
     object[std::string(VersionMember)] = data.CurrentVersion ? Json(*data.CurrentVersion) : Json(nullptr);
     object[std::string(SaveKeyMember)] = std::string(data.SaveKey());
     return object;
@@ -143,7 +151,9 @@ std::vector<std::string> SaveDataJson::Populate(SaveDataVersioned& data, const J
         if (member == object.end()) continue;
         std::visit(Overloaded{
                        [&](SaveIntMap* map) { PopulateMap(*map, field.Name, *member, refused); },
-                       [&](auto* reactive) { PopulateReactive(*reactive, field.Name, *member, toLocalTime, refused); },
+                       [&](auto* reactive) {
+                           PopulateReactive(*reactive, field.Name, *member, toLocalTime, refused);
+                       },
                    },
                    field.Value);
     }
@@ -171,4 +181,6 @@ std::optional<std::string> SaveDataJson::ReadText(const Json& object, std::strin
     return member->get<std::string>();
 }
 
-std::string SaveDataJson::Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string SaveDataJson::Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
