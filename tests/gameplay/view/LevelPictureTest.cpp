@@ -70,7 +70,8 @@ TEST_F(LevelPicture, PickedPinRisesLargerAndItsShadowFallsAwayOnTheBoard) {
     Frame();
     Save("level-002-lifted");
     EXPECT_GT(HeadWidth(*shot, headOnScreen(), pinColor), restingWidth * 1.08f);
-    EXPECT_LT(Brightness(At(under)), Brightness(boardThere) - 0.1f) << "no shadow away from the lifted pin";
+    // On the dark meadow a shadow takes a share of the light, not a fixed amount.
+    EXPECT_LT(Brightness(At(under)), 0.85f * Brightness(boardThere)) << "no shadow away from the lifted pin";
     Release();
 }
 
