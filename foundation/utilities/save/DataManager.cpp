@@ -26,7 +26,8 @@ void DataManager::UnRegisterModel(ISaveModel& model) { std::erase(_models, &mode
 
 void DataManager::DeInitialize() {
     const std::vector<ISaveModel*> models = _models;
-    for (auto model = models.rbegin(); model != models.rend(); ++model) (*model)->Dispose();
+    for (auto model = models.rbegin(); model != models.rend(); ++model)
+        (*model)->Dispose();
 }
 
 void DataManager::LoadRecord(ISaveModel& model) {
@@ -39,7 +40,7 @@ void DataManager::LoadRecord(ISaveModel& model) {
         LoadDamagedRecord(model, _saver.LoadAnyAsText(key).value_or(""));
         return;
     }
-    if (isFresh) text = SaveDataJson::Write(data);
+    if (isFresh) text = SaveDataJson::Write(data, _toLocalTime);
 
     auto stored = SaveDataJson::ParseObject(text);
     if (!stored) {
@@ -71,7 +72,8 @@ void DataManager::LoadRecord(ISaveModel& model) {
 void DataManager::LoadDamagedRecord(ISaveModel& model, const std::string& storedText) {
     SaveDataVersioned& data = model.GetDataAsObject();
     const std::string key(model.SaveLoadKey());
-    QDLog::LogError("Save record " + key + " is damaged (not a JSON object); it starts from its defaults and " +
+    QDLog::LogError("Save record " + key +
+                        " is damaged (not a JSON object); it starts from its defaults and " +
                         "the damaged text is kept under " + key + std::string(DamagedCopySuffix),
                     DebugColor::Red);
     KeepDamagedCopy(key, storedText);
@@ -86,7 +88,7 @@ void DataManager::KeepDamagedCopy(std::string_view key, std::string_view text) {
 
 void DataManager::WriteRecord(ISaveModel& model) {
     const std::string_view key = model.SaveLoadKey();
-    if (!_saver.Save(key, SaveDataJson::Write(model.GetDataAsObject()))) {
+    if (!_saver.Save(key, SaveDataJson::Write(model.GetDataAsObject(), _toLocalTime))) {
         QDLog::LogError("Save record " + std::string(key) + " could not be written", DebugColor::Red);
     }
 }

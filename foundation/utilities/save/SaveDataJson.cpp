@@ -14,28 +14,32 @@ constexpr std::string_view ValueMember = "Value";
 constexpr std::string_view VersionMember = "Version";
 constexpr std::string_view SaveKeyMember = "SaveKey";
 
-template <class... Ts> struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
-Json EncodeDateTime(const std::optional<pr::DateTime>& value) {
-    return value ? Json(value->ToIso8601()) : Json(nullptr);
+Json EncodeDateTime(const std::optional<pr::DateTime>& value, const SaveDataJson::ToLocalTime& toLocalTime) {
+    if (!value) return Json(nullptr);
+    return Json(toLocalTime ? toLocalTime(*value).ToIso8601() : value->ToIso8601());
 }
 
-Json EncodeField(const SaveField& field) {
+Json EncodeField(const SaveField& field, const SaveDataJson::ToLocalTime& toLocalTime) {
     return std::visit(Overloaded{
-                          [](ReactivePropertyInt* p) { return Json{{ValueMember, p->Value()}}; },
-                          [](ReactivePropertyBool* p) { return Json{{ValueMember, p->Value()}}; },
+                          [](ReactivePropertyInt* p) {
+                              return Json{{ValueMember, p->Value()}};
+                          },
+                          [](ReactivePropertyBool* p) {
+                              return Json{{ValueMember, p->Value()}};
+                          },
                           [](ReactivePropertyString* p) {
                               return Json{{ValueMember, p->Value() ? Json(*p->Value()) : Json(nullptr)}};
                           },
-                          [](ReactivePropertyDateTimeNullable* p) {
-                              return Json{{ValueMember, EncodeDateTime(p->Value())}};
+                          [&](ReactivePropertyDateTimeNullable* p) {
+                              return Json{{ValueMember, EncodeDateTime(p->Value(), toLocalTime)}};
                           },
                           [](SaveIntMap* map) {
                               Json object = Json::object();
-                              for (const auto& [key, count] : *map) object[key] = count;
+                              for (const auto& [key, count] : *map)
+                                  object[key] = count;
                               return object;
                           },
                       },
@@ -45,10 +49,12 @@ Json EncodeField(const SaveField& field) {
 std::optional<std::int32_t> DecodeInt(const Json& value) {
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
+        if (value.is_number_unsigned() &&
+            value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
         }
-        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+        if (number < std::numeric_limits<std::int32_t>::min() ||
+            number > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
         }
         return static_cast<std::int32_t>(number);
@@ -87,7 +93,8 @@ bool Decode(ReactivePropertyString& field, const Json& value, const SaveDataJson
     return true;
 }
 
-bool Decode(ReactivePropertyDateTimeNullable& field, const Json& value, const SaveDataJson::ToLocalTime& toLocal) {
+bool Decode(ReactivePropertyDateTimeNullable& field, const Json& value,
+            const SaveDataJson::ToLocalTime& toLocal) {
     if (value.is_null()) {
         field.SetValue(std::nullopt);
         return true;
@@ -108,7 +115,8 @@ void PopulateReactive(Reactive& field, std::string_view name, const Json& member
     }
 }
 
-void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member, std::vector<std::string>& refused) {
+void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member,
+                 std::vector<std::string>& refused) {
     if (!member.is_object()) {
         refused.emplace_back(name);
         return;
@@ -125,15 +133,18 @@ void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member, std
 
 } // namespace
 
-Json SaveDataJson::ToJson(SaveDataVersioned& data) {
+Json SaveDataJson::ToJson(SaveDataVersioned& data, const ToLocalTime& toLocalTime) {
     Json object = Json::object();
-    for (const SaveField& field : data.Fields()) object[std::string(field.Name)] = EncodeField(field);
+    for (const SaveField& field : data.Fields())
+        object[std::string(field.Name)] = EncodeField(field, toLocalTime);
     object[std::string(VersionMember)] = data.CurrentVersion ? Json(*data.CurrentVersion) : Json(nullptr);
     object[std::string(SaveKeyMember)] = std::string(data.SaveKey());
     return object;
 }
 
-std::string SaveDataJson::Write(SaveDataVersioned& data) { return Dump(ToJson(data)); }
+std::string SaveDataJson::Write(SaveDataVersioned& data, const ToLocalTime& toLocalTime) {
+    return Dump(ToJson(data, toLocalTime));
+}
 
 std::vector<std::string> SaveDataJson::Populate(SaveDataVersioned& data, const Json& object,
                                                 const ToLocalTime& toLocalTime) {
@@ -143,7 +154,9 @@ std::vector<std::string> SaveDataJson::Populate(SaveDataVersioned& data, const J
         if (member == object.end()) continue;
         std::visit(Overloaded{
                        [&](SaveIntMap* map) { PopulateMap(*map, field.Name, *member, refused); },
-                       [&](auto* reactive) { PopulateReactive(*reactive, field.Name, *member, toLocalTime, refused); },
+                       [&](auto* reactive) {
+                           PopulateReactive(*reactive, field.Name, *member, toLocalTime, refused);
+                       },
                    },
                    field.Value);
     }
@@ -171,4 +184,6 @@ std::optional<std::string> SaveDataJson::ReadText(const Json& object, std::strin
     return member->get<std::string>();
 }
 
-std::string SaveDataJson::Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string SaveDataJson::Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
