@@ -4,6 +4,7 @@
 #include "app/GameWiring.h"
 #include "app/QuitSignals.h"
 #include "app/ScreenshotWriter.h"
+#include "app/SdkWiring.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -57,6 +58,10 @@ GameWiring::Options WiringOptions(const CommandLineOptions& options) {
     return wiring;
 }
 
+SdkWiring::Options SdkOptions(const CommandLineOptions& options, const GameWiring::Options& wiring) {
+    return {wiring.configRoot, wiring.dataFolder, options.scenario, !options.headless, options.acceptPrivacy};
+}
+
 /// Runs the engine to its end; returns the exit code.
 int RunEngine(Engine& engine, const IClock& clock, const CommandLineOptions& options) {
     std::unique_ptr<AppDisplay> display = AppDisplay::Open(engine, options.headless);
@@ -74,15 +79,29 @@ int RunEngine(Engine& engine, const IClock& clock, const CommandLineOptions& opt
     // Headless, only the screenshot's frame is looked at; without one, no frame is.
     if (options.headless)
         display->Render().SetFrameFilter([&screenshot] { return screenshot && screenshot->IsDue(); });
+    GameWiring game(engine, *display, clock);
+    const GameWiring::Options wiring = WiringOptions(options);
+    // The SDK starts first and the game scene after it; its frames count towards --frames.
+    SdkWiring sdk(engine, game.OpenPreferences(wiring.dataFolder));
+    const SdkWiring::Started started = sdk.Start(SdkOptions(options, wiring), options.frames);
+    if (started.exitCode) {
+        engine.Shutdown();
+        return *started.exitCode;
+    }
+    std::optional<int64_t> framesLeft = options.frames;
+    if (framesLeft) framesLeft = *framesLeft - started.frames;
+    // A run whose frames all went to the SDK's start still builds the game (so a bad level set is
+    // refused as always) but runs none of its frames.
     engine.Scenes().RegisterScene(kGameScene, [](Scene&) {});
     if (engine.Scenes().LoadSceneAdditive(kGameScene).Failed()) return kFailure;
-    GameWiring game(engine, *display, clock);
-    if (std::optional<int> refused = game.Start(WiringOptions(options))) {
+    engine.Scenes().SetActiveScene(kGameScene);
+    if (std::optional<int> refused = game.Start(wiring)) {
         engine.Shutdown();
         return *refused;
     }
     Log::Info(options.headless ? "pinropes running headless" : "pinropes running");
-    int64_t frames = engine.Run(options.frames);
+    const bool framesRemain = !framesLeft || *framesLeft > 0;
+    int64_t frames = started.frames + (framesRemain ? engine.Run(framesLeft) : 0);
     const bool screenshotOk = !screenshot || screenshot->Written();
     if (screenshot && !screenshot->Written() && !screenshot->Failed())
         Log::Error("No frame was drawn, so no screenshot was written to " + options.screenshot->string());

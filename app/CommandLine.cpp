@@ -100,6 +100,15 @@ const std::vector<OptionSpec>& Specs() {
              return std::string();
          }},
         {"--autoplay", true, ParseAutoplay},
+        {"--scenario", true,
+         [](CommandLineOptions& o, std::string_view v) {
+             return ParsePath(o.scenario, "--scenario", "file", v);
+         }},
+        {"--accept-privacy", false,
+         [](CommandLineOptions& o, std::string_view) {
+             o.acceptPrivacy = true;
+             return std::string();
+         }},
     };
     return specs;
 }
@@ -186,6 +195,9 @@ std::string CommandLine::Usage(std::string_view program) {
                        "  --level-set NAME    play the named level set (unknown names end with exit code 2)\n"
                        "  --autoplay N|all    play N levels (or all to the set's last) by their stored\n"
                        "                      solutions, one line per level, and exit: 0 when all are won\n"
+                       "  --scenario FILE     script the outside services' stand-ins (see docs/sdk.md)\n"
+                       "  --accept-privacy    accept the privacy window for this run, for runs that nobody\n"
+                       "                      watches (headless, the self-playing demo, CI)\n"
                        "  --help              show this text\n",
                        program);
 }

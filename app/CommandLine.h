@@ -34,6 +34,10 @@ struct CommandLineOptions {
     std::optional<std::string> levelSet;
     /// Plays levels by their stored solutions and exits: 0 when every one is won.
     std::optional<AutoplayRequest> autoplay;
+    /// Scripts the outside services' stand-ins.
+    std::optional<std::filesystem::path> scenario;
+    /// Accepts the privacy window for this run (nobody is there to click it).
+    bool acceptPrivacy = false;
 };
 
 /// Reads the command line: `--name value` or `--name=value`; a repeated option keeps its last value.

@@ -89,7 +89,8 @@ GameWiring::GameWiring(pr::Engine& engine, pr::AppDisplay& display, const pr::IC
 
 GameWiring::~GameWiring() = default;
 
-void GameWiring::OpenStore(const std::filesystem::path& dataFolder) {
+pr::IPreferenceStore& GameWiring::OpenPreferences(const std::filesystem::path& dataFolder) {
+    if (_preferences) return *_preferences;
     if (pr::UserDataFolder::EnsureExists(dataFolder)) {
         auto store =
             std::make_unique<pr::SqlitePreferenceStore>(pr::SqlitePreferenceStore::FileIn(dataFolder));
@@ -100,6 +101,7 @@ void GameWiring::OpenStore(const std::filesystem::path& dataFolder) {
         _isProgressSaved = false;
         _preferences = std::make_unique<pr::MemoryPreferenceStore>();
     }
+    return *_preferences;
 }
 
 EconomicsConfig GameWiring::ReadEconomicsConfig(const pr::Resources& resources) {
@@ -183,7 +185,7 @@ void GameWiring::TellWhenProgressIsNotSaved(bool showsMessages) {
 }
 
 std::optional<int> GameWiring::Start(const Options& options) {
-    OpenStore(options.dataFolder);
+    OpenPreferences(options.dataFolder);
     const pr::Resources resources(options.configRoot);
     if (!StartEconomy(resources)) return EconomyStartFailedExitCode;
     auto store = pr::AssetStore::Create(resources);

@@ -50,6 +50,8 @@ public:
     GameWiring(const GameWiring&) = delete;
     GameWiring& operator=(const GameWiring&) = delete;
 
+    /// The device store in the data folder (in memory when the folder cannot be made), opened once.
+    pr::IPreferenceStore& OpenPreferences(const std::filesystem::path& dataFolder);
     /// Builds the game in the active scene; an exit code when the run must not go on
     /// (`UnknownLevelSetExitCode`, with the reason on stderr), else none.
     std::optional<int> Start(const Options& options);
@@ -59,7 +61,6 @@ public:
 private:
     /// The saved level number, 1 for a new player.
     int SavedLevelNumber() const;
-    void OpenStore(const std::filesystem::path& dataFolder);
     /// config/economics.json, or the built-in defaults (with the refusal in the log) when it is
     /// missing or refused.
     static EconomicsConfig ReadEconomicsConfig(const pr::Resources& resources);

@@ -17,4 +17,4 @@ echo "play: no display found; the game plays its first levels itself, headless"
 # A folder of its own, so the demo starts at level 1 and leaves the player's progress alone.
 demo_data="$(mktemp -d)"
 trap 'rm -rf "$demo_data"' EXIT
-"$game" --headless --data-dir "$demo_data" --level 1 --autoplay 3 "$@"
+"$game" --headless --accept-privacy --data-dir "$demo_data" --level 1 --autoplay 3 "$@"

@@ -36,7 +36,7 @@ autoplay_shipped_levels() {
   data="$(mktemp -d)"
   for set in default ad_flow; do
     echo "-- level set $set"
-    "$dir/app/pinropes" --headless --data-dir "$data/$set" --level-set "$set" --level 1 --autoplay all \
+    "$dir/app/pinropes" --headless --accept-privacy --data-dir "$data/$set" --level-set "$set" --level 1 --autoplay all \
       </dev/null || failed=1
   done
   rm -rf "$data"

@@ -39,6 +39,7 @@ void BoardScene::AddRope(const Vector3& from, const Vector3& to) {
     desc.radius = _layout.radius;
     desc.spacing = _layout.spacing;
     RopeHandle rope = _solver->CreateRope(desc);
+    _ropes.push_back(rope);
     for (const Vector3& end : {from, to}) {
         BodyHandle body = _world.CreateBody(Pose{{end.x, 0, end.z}, {}}, 1, true);
         ColliderHandle pin =
@@ -47,6 +48,19 @@ void BoardScene::AddRope(const Vector3& from, const Vector3& to) {
         _solver->AddRigidbody(body, true);
         _solver->Attach(rope, end == from ? 0 : -1, index, AttachmentType::Static);
     }
+}
+
+RopeFigures BoardScene::Figures() const {
+    RopeFigures figures;
+    for (int i = 0; i < _solver->ParticleCount(); ++i) {
+        Vector4 p = _solver->Position(i);
+        figures.finite = figures.finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    }
+    for (RopeHandle rope : _ropes) {
+        figures.length += _solver->RopeLength(rope);
+        figures.rest += _solver->RopeRestLength(rope);
+    }
+    return figures;
 }
 
 void BoardScene::Step() {

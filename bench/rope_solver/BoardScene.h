@@ -4,6 +4,7 @@
 #include "platform/ropes/RopeSolver.h"
 
 #include <memory>
+#include <vector>
 
 namespace pr::bench {
 
@@ -22,6 +23,14 @@ struct BoardLayout {
     void PairCentre(int k, float& x, float& z) const;
 };
 
+/// What a step left: whether every position is a finite number, and the ropes' summed length
+/// against their rest length (the stretch the engine leaves).
+struct RopeFigures {
+    bool finite = true;
+    float length = 0, rest = 0;
+    float Stretch() const { return rest > 0 ? length / rest - 1 : 0; }
+};
+
 /// Our solver on a board: the physics world, the pins and the ropes tied to them.
 class BoardScene {
 public:
@@ -29,6 +38,7 @@ public:
     /// One fixed step as the frame loop does it: rigid bodies, then ropes; one ray query a step.
     void Step();
     RopeSolver& Solver() { return *_solver; }
+    RopeFigures Figures() const;
 
 private:
     void AddRope(const Vector3& from, const Vector3& to);
@@ -37,6 +47,7 @@ private:
     PhysicsWorld _world;
     std::unique_ptr<RopeSolver> _solver;
     RayQuery _query;
+    std::vector<RopeHandle> _ropes;
 };
 
 } // namespace pr::bench

@@ -3,6 +3,8 @@
 #include <box2d/b2_rope.h>
 #include <box2d/box2d.h>
 
+#include <utility>
+
 namespace pr::bench {
 namespace {
 
@@ -42,8 +44,22 @@ PeerRopeScene::PeerRopeScene(const BoardLayout& layout) {
         def.count = n;
         def.masses = masses.data();
         def.gravity.SetZero();
-        def.tuning.stretchingModel = b2_xpbdStretchingModel;
-        def.tuning.bendingModel = b2_pbdAngleBendingModel;
+        // Every tuning field is set: Box2D 2.4.1's tuning constructor leaves the XPBD stretch
+        // stiffness and damping uninitialised.
+        b2RopeTuning& tuning = def.tuning;
+        tuning.stretchingModel = b2_xpbdStretchingModel;
+        tuning.bendingModel = b2_pbdAngleBendingModel;
+        tuning.damping = 0.0f;
+        tuning.stretchStiffness = 1.0f;
+        tuning.stretchHertz = 30.0f;
+        tuning.stretchDamping = 4.0f;
+        tuning.bendStiffness = 0.5f;
+        tuning.bendHertz = 1.0f;
+        tuning.bendDamping = 0.0f;
+        tuning.isometric = false;
+        tuning.fixedEffectiveMass = false;
+        tuning.warmStart = false;
+        _rest += (to - from).Length();
         auto rope = std::make_unique<b2Rope>();
         rope->Create(def);
         _ropes.push_back(std::move(rope));
@@ -51,6 +67,39 @@ PeerRopeScene::PeerRopeScene(const BoardLayout& layout) {
 }
 
 PeerRopeScene::~PeerRopeScene() = default;
+
+namespace {
+
+/// b2Rope keeps its vertices private; its debug drawing hands them out one segment at a time.
+class VertexReader : public b2Draw {
+public:
+    void DrawPolygon(const b2Vec2*, int32, const b2Color&) override {}
+    void DrawSolidPolygon(const b2Vec2*, int32, const b2Color&) override {}
+    void DrawCircle(const b2Vec2&, float, const b2Color&) override {}
+    void DrawSolidCircle(const b2Vec2&, float, const b2Vec2&, const b2Color&) override {}
+    void DrawSegment(const b2Vec2& p1, const b2Vec2& p2, const b2Color&) override {
+        segments.push_back({p1, p2});
+    }
+    void DrawTransform(const b2Transform&) override {}
+    void DrawPoint(const b2Vec2&, float, const b2Color&) override {}
+    std::vector<std::pair<b2Vec2, b2Vec2>> segments;
+};
+
+} // namespace
+
+RopeFigures PeerRopeScene::Figures() const {
+    RopeFigures figures;
+    for (const auto& rope : _ropes) {
+        VertexReader reader;
+        rope->Draw(&reader);
+        for (const auto& [a, b] : reader.segments) {
+            figures.finite = figures.finite && a.IsValid() && b.IsValid();
+            figures.length += (b - a).Length();
+        }
+    }
+    figures.rest = _rest;
+    return figures;
+}
 
 void PeerRopeScene::Step() {
     for (auto& rope : _ropes)
@@ -65,6 +114,8 @@ PeerWorldScene::PeerWorldScene(const BoardLayout& layout) : _world(std::make_uni
     ForEachRope(layout, [&](b2Vec2 from, b2Vec2 to) {
         --group; // particles of one rope never collide with each other, as neighbours in ours
         b2Body* previous = nullptr;
+        _rest += (to - from).Length();
+        _chains.emplace_back();
         for (int i = 0; i < n; ++i) {
             b2BodyDef bodyDef;
             bodyDef.type = (i == 0 || i == n - 1) ? b2_staticBody : b2_dynamicBody;
@@ -83,6 +134,7 @@ PeerWorldScene::PeerWorldScene(const BoardLayout& layout) : _world(std::make_uni
                 _world->CreateJoint(&joint);
             }
             previous = body;
+            _chains.back().push_back(body);
         }
     });
     layout.PairCentre(0, _rayX, _rayZ);
@@ -96,6 +148,19 @@ void PeerWorldScene::Step() {
     _world->Step(kRopeFixedStep, 8, 3);
     NearestHit hit;
     _world->RayCast(&hit, b2Vec2(_rayX - 5, _rayZ + 0.01f), b2Vec2(_rayX + 5, _rayZ + 0.01f));
+}
+
+RopeFigures PeerWorldScene::Figures() const {
+    RopeFigures figures;
+    for (const auto& chain : _chains) {
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            b2Vec2 p = chain[i]->GetPosition();
+            figures.finite = figures.finite && p.IsValid();
+            if (i > 0) figures.length += (p - chain[i - 1]->GetPosition()).Length();
+        }
+    }
+    figures.rest = _rest;
+    return figures;
 }
 
 int PeerWorldScene::ContactCount() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class b2Body;
 class b2Rope;
 class b2World;
 
@@ -17,9 +18,11 @@ public:
     explicit PeerRopeScene(const BoardLayout& layout);
     ~PeerRopeScene();
     void Step();
+    RopeFigures Figures() const;
 
 private:
     std::vector<std::unique_ptr<b2Rope>> _ropes;
+    float _rest = 0;
 };
 
 /// The same board as a Box2D world: each rope a chain of circle bodies joined by revolute
@@ -31,9 +34,12 @@ public:
     ~PeerWorldScene();
     void Step();
     int ContactCount() const;
+    RopeFigures Figures() const;
 
 private:
     std::unique_ptr<b2World> _world;
+    std::vector<std::vector<b2Body*>> _chains;
+    float _rest = 0;
     float _rayX = 0, _rayZ = 0;
 };
 

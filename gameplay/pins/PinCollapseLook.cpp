@@ -19,22 +19,40 @@ void PinCollapseLook::LateUpdate() {
     const PinDotweenAnimationsComponent* animations = _animations.Get();
     const auto& start = animations ? animations->CollapseStartRotation() : std::nullopt;
     if (start) {
-        TurnDrawnParts(UprightOf(GetTransform().Rotation(), *start, animations->CollapseSide()), false);
+        if (!_holding) KeepLocalRotations();
         _holding = true;
+        TurnDrawnParts(UprightOf(GetTransform().Rotation(), *start, animations->CollapseSide()));
     } else if (_holding) {
-        TurnDrawnParts(pr::Quaternion::Identity(), true);
         _holding = false;
+        RestoreLocalRotations();
     }
 }
 
-void PinCollapseLook::TurnDrawnParts(const pr::Quaternion& rotation, bool followBody) {
+template <class Visit> void PinCollapseLook::ForEachDrawnPart(Visit visit) {
     pr::Transform& pin = GetTransform();
     for (size_t i = 0; i < pin.ChildCount(); ++i) {
         pr::Transform& child = pin.GetChild(i);
-        if (!child.GetGameObject().GetComponent<pr::RendererComponent>()) continue;
-        if (followBody)
-            child.SetLocalRotation(rotation);
-        else
-            child.SetRotation(rotation);
+        if (child.GetGameObject().GetComponent<pr::RendererComponent>()) visit(child);
     }
+}
+
+void PinCollapseLook::KeepLocalRotations() {
+    _localRotations.clear();
+    ForEachDrawnPart([this](pr::Transform& part) { _localRotations.push_back(part.LocalRotation()); });
+}
+
+void PinCollapseLook::RestoreLocalRotations() {
+    size_t i = 0;
+    ForEachDrawnPart([this, &i](pr::Transform& part) {
+        if (i < _localRotations.size()) part.SetLocalRotation(_localRotations[i++]);
+    });
+}
+
+void PinCollapseLook::TurnDrawnParts(const pr::Quaternion& rotation) {
+    size_t i = 0;
+    ForEachDrawnPart([this, &i, &rotation](pr::Transform& part) {
+        // Each part keeps its own turn within the pin, taken from the upright pin.
+        pr::Quaternion own = i < _localRotations.size() ? _localRotations[i++] : pr::Quaternion::Identity();
+        part.SetRotation(rotation * own);
+    });
 }

@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include <vector>
+
 /// Keeps a leaving pin's figures facing the camera. The collapse turns the pin's body over about
 /// a level axis; the board draws flat figures, which seen edge-on would thin to slivers and,
 /// turned over, lie upside down under the pin they fly into. While the collapse is held, every
@@ -25,8 +27,13 @@ protected:
     void LateUpdate() override;
 
 private:
-    void TurnDrawnParts(const pr::Quaternion& rotation, bool followBody);
+    template <class Visit> void ForEachDrawnPart(Visit visit);
+    void KeepLocalRotations();
+    void RestoreLocalRotations();
+    void TurnDrawnParts(const pr::Quaternion& rotation);
 
     pr::Ref<PinDotweenAnimationsComponent> _animations;
     bool _holding = false;
+    /// The drawn parts' own turns within the pin, kept while the collapse turns them.
+    std::vector<pr::Quaternion> _localRotations;
 };

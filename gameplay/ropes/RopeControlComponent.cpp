@@ -92,7 +92,21 @@ void RopeControlComponent::ApplyColorScheme(const std::shared_ptr<pr::Material>&
 }
 
 void RopeControlComponent::OnCollapseAnimationUpdate(float deltaTime, float animationTime) {
-    ChangeCursorLength(-_ropeMaxLength / animationTime * deltaTime);
+    float shrink = _ropeMaxLength / animationTime * deltaTime;
+    // Reeled in at least as fast as its ends close in, the rope never has slack to coil up with.
+    if (const pr::RopeActorComponent* rope = _rope.Get()) {
+        float slack = rope->RestLength() - shrink - EndDistance(*rope);
+        if (slack > 0) shrink += slack;
+    }
+    ChangeCursorLength(-shrink);
+}
+
+float RopeControlComponent::EndDistance(const pr::RopeActorComponent& rope) {
+    const pr::RopeSolverComponent* solver = rope.SolverComponent();
+    std::span<const int> particles = rope.SolverIndices();
+    if (!solver || particles.size() < 2) return rope.RestLength();
+    return pr::Vector3::Distance(solver->Solver().Position(particles.front()).XYZ(),
+                                 solver->Solver().Position(particles.back()).XYZ());
 }
 
 void RopeControlComponent::ChangeRopeLength(float delta) {

@@ -54,6 +54,8 @@ public:
     void ApplyColorScheme(const std::shared_ptr<pr::Material>& ropeMaterial);
     /// Reels the rope in by its maximum length over `animationTime`.
     void OnCollapseAnimationUpdate(float deltaTime, float animationTime);
+    /// Straight distance between the rope's two end particles.
+    static float EndDistance(const pr::RopeActorComponent& rope);
     /// A rest-length change kept within the minimum and maximum length (changes below 0.001 are dropped).
     void ChangeRopeLength(float delta);
     void ChangeRopeLengthWithoutLimits(float delta);

@@ -103,32 +103,37 @@ bool BoxAgainstBox(const ShapeGeometry& a, const Pose& pa, const ShapeGeometry& 
 
 } // namespace
 
-void ClosestPointsOfSegments(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2,
-                             Vector3& onFirst, Vector3& onSecond) {
+void ClosestParametersOfSegments(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2,
+                                 float& s, float& t) {
     Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     float a = d1.SqrMagnitude(), e = d2.SqrMagnitude(), f = Vector3::Dot(d2, r);
-    float s = 0, t = 0;
+    s = 0, t = 0;
     const float eps = 1e-12f;
-    if (a <= eps && e <= eps) {
-        s = t = 0;
-    } else if (a <= eps) {
+    if (a <= eps && e <= eps) return;
+    if (a <= eps) {
         t = std::clamp(f / e, 0.0f, 1.0f);
-    } else {
-        float c = Vector3::Dot(d1, r);
-        if (e <= eps) {
-            s = std::clamp(-c / a, 0.0f, 1.0f);
-        } else {
-            float b = Vector3::Dot(d1, d2), denom = a * e - b * b;
-            s = denom > eps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0)
-                t = 0, s = std::clamp(-c / a, 0.0f, 1.0f);
-            else if (t > 1)
-                t = 1, s = std::clamp((b - c) / a, 0.0f, 1.0f);
-        }
+        return;
     }
-    onFirst = p1 + d1 * s;
-    onSecond = p2 + d2 * t;
+    float c = Vector3::Dot(d1, r);
+    if (e <= eps) {
+        s = std::clamp(-c / a, 0.0f, 1.0f);
+        return;
+    }
+    float b = Vector3::Dot(d1, d2), denom = a * e - b * b;
+    s = denom > eps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+    t = (b * s + f) / e;
+    if (t < 0)
+        t = 0, s = std::clamp(-c / a, 0.0f, 1.0f);
+    else if (t > 1)
+        t = 1, s = std::clamp((b - c) / a, 0.0f, 1.0f);
+}
+
+void ClosestPointsOfSegments(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2,
+                             Vector3& onFirst, Vector3& onSecond) {
+    float s, t;
+    ClosestParametersOfSegments(p1, q1, p2, q2, s, t);
+    onFirst = p1 + (q1 - p1) * s;
+    onSecond = p2 + (q2 - p2) * t;
 }
 
 bool ComputeShapePenetration(const ShapeGeometry& a, const Pose& poseA, const ShapeGeometry& b,

@@ -216,10 +216,11 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, Options
     }
     _connection = Opener({}, options).connection;
     const std::string readError = CopyFileIntoMemory();
-    Log::Error(fmt::format("Preferences: cannot write '{}' ({}); {}; values live in memory for this run and "
-                           "are not saved",
-                           _file.string(), attempt.error,
-                           readError.empty() ? "the saved values are read" : "nothing saved is read: " + readError));
+    Log::Error(
+        fmt::format("Preferences: cannot write '{}' ({}); {}; values live in memory for this run and "
+                    "are not saved",
+                    _file.string(), attempt.error,
+                    readError.empty() ? "the saved values are read" : "nothing saved is read: " + readError));
 }
 
 std::string SqlitePreferenceStore::CopyFileIntoMemory() {

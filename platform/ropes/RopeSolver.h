@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ropes/ChainSolver.h"
 #include "platform/ropes/RopeSolverBase.h"
 #include "platform/ropes/SpatialHash.h"
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pr {
@@ -34,7 +37,7 @@ public:
     void SetFloor(bool enabled, float height = 0) { _floorEnabled = enabled, _floorHeight = height; }
     bool FloorEnabled() const { return _floorEnabled; }
     float FloorHeight() const { return _floorHeight; }
-    /// Constraint iterations in each substep (at least 1).
+    /// Constraint iterations in each substep (at least 1; two by default).
     void SetIterations(int iterations) { _iterations = iterations < 1 ? 1 : iterations; }
     /// Compliance of dynamic attachments.
     void SetAttachmentCompliance(float compliance) {
@@ -80,6 +83,23 @@ private:
     struct Pair {
         int a, b;
     };
+    struct ElementPair {
+        int a, b, collider;
+    };
+    /// Two elements (or a lone particle, whose two ends are the same) that may touch.
+    struct SegmentPair {
+        int a0, a1, b0, b1;
+    };
+    /// Slow particles near one collider, kept while the collider stays in the box they were found
+    /// around and the pair list holds.
+    struct ColliderCache {
+        bool valid = false;
+        ColliderHandle handle;
+        CollisionFilter filter = 0;
+        Bounds around;
+        std::vector<Pair> pairs;
+        std::vector<ElementPair> elements;
+    };
     /// Particles this close (in rope order) to a particle tied to a collider do not collide with it.
     struct TiedSpan {
         int rope, collider, order, reach;
@@ -99,18 +119,24 @@ private:
     void BuildPairList();
     void FindColliderCandidates();
     float Skin() const;
-    void AddElementPairs(std::size_t first, std::size_t last, int collider);
+    void AddElementPairs(std::span<const Pair> candidates, int collider, std::vector<ElementPair>& out);
+    void RebuildColliderCache(int collider);
+    void BuildSegmentPairs();
+    float PairReach(int a, int b) const;
+    bool MayTouch(int particle, int collider) const;
+    static bool Encloses(const Bounds& outer, const Bounds& inner);
+    static bool Touches(const Vector3& centre, float reach, const Bounds& box);
     bool AcceptPair(int a, int b) const;
     bool IsTiedTo(int particle, int collider) const;
     float SlowReach() const;
     void AddPairIfNear(int a, int b);
     void SetSubstepPoses(int substep);
     void Substep(float h);
+    void PlaceCarriedParticles();
     void PrepareGains(std::vector<DistanceConstraint>& constraints, float h);
-    void SolveDistances();
     void SolveBends();
     void SolveDynamicPins(float h);
-    void SolveParticlePairs();
+    void SolveSegmentPairs();
     void SolveColliderPairs(float h);
     void SolveColliderContact(int particleA, int particleB, int collider, float h, bool interiorOnly);
     void FinishSubstep(float h);
@@ -124,15 +150,14 @@ private:
     Vector3 _gravity{0, -9.81f, 0};
     bool _floorEnabled = true;
     float _floorHeight = 0;
-    int _iterations = 1;
+    int _iterations = 2;
     float _attachmentCompliance = 1e-7f;
     bool _initialisedRaised = false;
     RopeStepStats _stats;
 
     // Rebuilt when ropes or attachments change.
-    std::vector<DistanceConstraint> _distances;
-    std::vector<DistanceConstraint> _oddDistances; // scratch while rebuilding
-    std::vector<DistanceConstraint> _bends;        // a and b two particles apart
+    ChainSolver _chains;                    // structural elements, solved directly chain by chain
+    std::vector<DistanceConstraint> _bends; // a and b two particles apart
     std::vector<PinConstraint> _staticPins;
     std::vector<PinConstraint> _dynamicPins;
     struct RopePlace {
@@ -153,10 +178,10 @@ private:
     std::vector<float> _ropeCarry; // per rope slot: how far its attachments move this step
     std::vector<ColliderState> _colliderStates;
     std::vector<Pair> _pairs;
-    std::vector<Pair> _colliderPairs; // a = particle, b = collider: what the report looks at
-    struct ElementPair {
-        int a, b, collider;
-    };
+    std::vector<std::uint64_t> _segmentKeys; // scratch while listing segment pairs
+    std::vector<SegmentPair> _segmentPairs;
+    std::vector<ColliderCache> _colliderCaches;
+    std::vector<Pair> _colliderPairs;          // a = particle, b = collider: what the report looks at
     std::vector<ElementPair> _elementPairs;    // what the solve pushes out of colliders
     std::vector<int> _nextInRope, _prevInRope; // neighbour along an element, -1 when none
     std::vector<int> _stamp;

@@ -33,10 +33,18 @@ public:
     template <typename Fn> void ForEachInBox(const Vector3& lo, const Vector3& hi, Fn&& fn) const;
 
 private:
+    /// Cell coordinates stay within +-kCellLimit, so neighbour offsets and box walks never overflow.
+    static constexpr std::int32_t kCellLimit = 1 << 29;
+    static std::int32_t CellCoordinate(float scaled) {
+        // Far-off points share the outermost cells; NaN goes to the far corner, where it meets
+        // only other such points.
+        if (!(scaled < static_cast<float>(kCellLimit))) return kCellLimit;
+        if (!(scaled > -static_cast<float>(kCellLimit))) return -kCellLimit;
+        return static_cast<std::int32_t>(std::floor(scaled));
+    }
     Cell CellOf(const Vector4& p) const {
-        return {static_cast<std::int32_t>(std::floor(p.x * _inverseCell)),
-                static_cast<std::int32_t>(std::floor(p.y * _inverseCell)),
-                static_cast<std::int32_t>(std::floor(p.z * _inverseCell))};
+        return {CellCoordinate(p.x * _inverseCell), CellCoordinate(p.y * _inverseCell),
+                CellCoordinate(p.z * _inverseCell)};
     }
     std::uint32_t Bucket(const Cell& c) const {
         auto h = static_cast<std::uint32_t>(c.x) * 73856093u ^ static_cast<std::uint32_t>(c.y) * 19349663u ^

@@ -28,7 +28,12 @@ echo "moves (press x y, drop x y, window pixels): $points"
 
 . "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
-play() { "$game" --config-dir "$config" --data-dir "$work/data" --level 1 "$@"; }
+# The board is what this test plays: the SDK's privacy window and consent form are answered for it.
+printf '{"consent": {"answer": "accept"}}\n' >"$work/scenario.json"
+play() {
+  "$game" --accept-privacy --scenario "$work/scenario.json" --config-dir "$config" --data-dir "$work/data" \
+    --level 1 "$@"
+}
 
 # The board as it stands before anyone touches it.
 play --frames 90 --screenshot "$artifacts/window-before.png" >"$work/before.log" 2>&1 ||

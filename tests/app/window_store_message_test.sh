@@ -22,7 +22,7 @@ mkdir -p "$artifacts"
 data="$work/data"
 
 # Level 2 is saved as the level to start with.
-"$game" --headless --config-dir "$config" --data-dir "$data" --level 1 --autoplay 1 >/dev/null 2>&1 ||
+"$game" --headless --accept-privacy --config-dir "$config" --data-dir "$data" --level 1 --autoplay 1 >/dev/null 2>&1 ||
   { echo "the first run failed"; exit 1; }
 rm -f "$data/preferences.sqlite3-wal" "$data/preferences.sqlite3-shm"
 mkdir "$data/preferences.sqlite3-wal"

@@ -35,15 +35,17 @@ std::string UnnamedRecordText(std::string_view storeKey) {
     return "the record " + std::string(storeKey) + ", which has no SaveKey member";
 }
 
-std::string VersionText(const std::optional<std::string>& version) { return version ? "\"" + *version + "\"" : "none"; }
+std::string VersionText(const std::optional<std::string>& version) {
+    return version ? "\"" + *version + "\"" : "none";
+}
 
 } // namespace
 
 DataVersionValidator::DataVersionValidator(ConverterMap converters) : _converters(std::move(converters)) {}
 
-DataVersionValidator::CheckResult DataVersionValidator::CheckVersionAndGetConvertedJson(std::string_view codeVersion,
-                                                                                        std::string_view json,
-                                                                                        std::string_view storeKey) const {
+DataVersionValidator::CheckResult
+DataVersionValidator::CheckVersionAndGetConvertedJson(std::string_view codeVersion, std::string_view json,
+                                                      std::string_view storeKey) const {
     const auto saved = ReadHeader(json).version;
     bool isUpgrading = true;
     if (saved && !saved->empty()) {
@@ -68,10 +70,11 @@ std::string DataVersionValidator::Convert(std::string_view json, std::string_vie
     std::optional<std::string> current = header.version;
     // A chain never takes more steps than it has converters, so a cycle in the table cannot hang it.
     for (size_t steps = 0; current != targetVersion; ++steps) {
-        const IVersionConverter* converter = steps < list->second.size() ? FindStep(list->second, current, isUpgrading) : nullptr;
+        const IVersionConverter* converter =
+            steps < list->second.size() ? FindStep(list->second, current, isUpgrading) : nullptr;
         if (!converter) {
-            QDLog::LogError("No converter of " + key + " leads " + (isUpgrading ? "up" : "down") + " from version " +
-                                VersionText(current),
+            QDLog::LogError("No converter of " + key + " leads " + (isUpgrading ? "up" : "down") +
+                                " from version " + VersionText(current),
                             DebugColor::Red);
             return text;
         }

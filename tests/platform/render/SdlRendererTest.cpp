@@ -196,6 +196,26 @@ TEST_F(Renderer, ATextureSourceThatMakesNothingIsLoggedAndTriedOnce) {
     EXPECT_TRUE(log.Contains("\"broken\" has no pixels", LogLevel::Error));
 }
 
+// The clear of a frame waits for its first draw; frames that draw nothing, or only texts, or
+// whose whole picture comes back from the frame before must still show the right background.
+TEST_F(Renderer, EveryFrameShowsItsOwnBackgroundWhateverItDraws) {
+    renderer->EndFrame();
+    const Color backgrounds[] = {kRed, kBlue, kBlue, kBlue, kGreen};
+    for (int frame = 0; frame < 5; ++frame) {
+        renderer->BeginFrame(backgrounds[frame]);
+        // Frames 1 to 3 draw the same disc, so the third and fourth put back the kept picture.
+        if (frame >= 1 && frame <= 3) painter->FillCircle({30, 30}, 10, ShadeStyle::Flat(kYellow));
+        if (frame == 4) renderer->DrawText("Hi", {100, 100, 100, 40}, TextStyle{});
+        Redrawn();
+        EXPECT_TRUE(ColorNear(At({150, 20}), backgrounds[frame])) << "frame " << frame;
+        if (frame >= 1 && frame <= 3) {
+            EXPECT_TRUE(ColorNear(At({30, 30}), kYellow)) << "frame " << frame;
+        }
+        renderer->EndFrame();
+    }
+    renderer->BeginFrame(kBackground);
+}
+
 TEST_F(Renderer, ClipRectLimitsDrawingInScreenTerms) {
     renderer->SetClipRect(Rect{0, 0, kWidth, 100});
     painter->FillRect({0, 0, kWidth, kHeight}, kGreen);

@@ -1,0 +1,49 @@
+#include "sdk/core/SdkStart.h"
+
+#include "platform/loop/Engine.h"
+#include "sdk/core/Quendel.h"
+#include "sdk/core/SdkEnvironment.h"
+#include "sdk/core/StartHooks.h"
+#include "sdk/core/debug/QuendelDebugPanel.h"
+#include "sdk/core/privacy/PrivacyPolicyController.h"
+#include "sdk/core/privacy/PrivacyPolicyModuleInstaller.h"
+#include "sdk/core/privacy/PrivacyWindowLayout.h"
+#include "sdk/core/privacy/QuendelPrivacyPolicy.h"
+#include "sdk/core/remote_config/FirebaseDependencies.h"
+#include "sdk/core/remote_config/RemoteConfigDefaults.h"
+#include "sdk/core/remote_config/RemoteConfigService.h"
+
+namespace quendel {
+
+void SdkStart::Register(pr::Engine& engine) {
+    PrivacyWindowLayout::Register(engine.Scenes().Templates());
+    using When = StartHooks::When;
+    StartHooks::Add(When::BeforeFirstScene, "QuendelPrivacyPolicy.Setup",
+                    [] { QuendelPrivacyPolicy::Setup(); });
+    StartHooks::Add(When::BeforeFirstScene, "RemoteConfigService.BeforeSceneLoaded",
+                    [] { RemoteConfigService::BeforeSceneLoaded(); });
+    StartHooks::Add(When::BeforeFirstScene, "AdMobConfiguration.Configure",
+                    [] { AdMobConfiguration::Configure(); });
+    StartHooks::Add(When::AfterFirstScene, "WebPresenterConfiguration.Configure",
+                    [] { WebPresenterConfiguration::Configure(); });
+    StartHooks::Add(When::AfterFirstScene, "PrivacyPolicyModuleConfiguration.Configure",
+                    [] { PrivacyPolicyModuleConfiguration::Configure(); });
+}
+
+void SdkStart::CreateRoot() {
+    StartHooks::Run(StartHooks::When::BeforeFirstScene);
+    Quendel::CreateRoot();
+    StartHooks::Run(StartHooks::When::AfterFirstScene);
+}
+
+void SdkStart::EndRun() {
+    StartHooks::Clear();
+    QuendelPrivacyPolicy::Reset();
+    RemoteConfigService::Reset();
+    FirebaseDependencies::Reset();
+    SingletonAsset<RemoteConfigDefaults>::Reset();
+    PrivacyPolicyController::ClearRunAcceptance();
+    Quendel::Reset();
+}
+
+} // namespace quendel
