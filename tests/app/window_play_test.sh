@@ -6,23 +6,7 @@
 # usage: window_play_test.sh PINROPES WINDOW_POINTS CONFIG_DIR ARTIFACTS
 set -u
 game="$1" points_tool="$2" config="$3" artifacts="$4"
-skip=77
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit $skip
-  fi
-done
-work="$(mktemp -d)"
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$artifacts"
-
+needs="xdotool"
 points="$("$points_tool" "$config" "$config/levels/won.json" 2>/dev/null)" || { echo "no screen points"; exit 1; }
 echo "moves (press x y, drop x y, window pixels): $points"
 

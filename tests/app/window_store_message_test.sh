@@ -6,19 +6,8 @@
 # usage: window_store_message_test.sh PINROPES PNG_CHECK CONFIG_DIR ARTIFACTS
 set -u
 game="$1" png_check="$2" config="$3" artifacts="$4"
-skip=77
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "skipped: Xvfb is not installed (scripts/install-deps.sh installs it)"
-  exit $skip
-fi
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$artifacts"
+needs=""
+. "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 data="$work/data"
 
 # Level 2 is saved as the level to start with.
@@ -26,8 +15,6 @@ data="$work/data"
   { echo "the first run failed"; exit 1; }
 rm -f "$data/preferences.sqlite3-wal" "$data/preferences.sqlite3-shm"
 mkdir "$data/preferences.sqlite3-wal"
-
-. "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 shot="$artifacts/window-progress-not-saved.png"
 "$game" --config-dir "$config" --data-dir "$data" --frames 20 --screenshot "$shot" >"$work/run.log" 2>&1 ||

@@ -6,29 +6,8 @@
 # usage: privacy_click_test.sh PINROPES ARTIFACTS
 set -u
 game="$1" artifacts="$2"
-skip=77
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit $skip
-  fi
-done
-work="$(mktemp -d)"
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$artifacts"
-
-Xvfb -displayfd 3 -screen 0 720x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+needs="xdotool"
+. "$(dirname "${BASH_SOURCE[0]}")/../app/virtual_display.sh"
 
 # The pictures: runs of a set length that nobody answers.
 "$game" --frames 60 --data-dir "$work/picture-privacy" --screenshot "$artifacts/sdk-privacy-window.png" \
