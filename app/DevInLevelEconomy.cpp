@@ -1,9 +1,9 @@
 #include "app/DevInLevelEconomy.h"
 
+#include "economy/boosters/BoostersService.h"
+#include "foundation/app/ServiceLocator.h"
 #include "foundation/messages/MessageExt.h"
 #include "foundation/ui/UI.h"
-#include "gameplay/boosters/BoosterId.h"
-#include "gameplay/hud/GameScreenSprites.h"
 #include "gameplay/hud/UIGameScreen.h"
 #include "platform/log/Log.h"
 
@@ -11,29 +11,14 @@
 
 namespace {
 
-BoosterEntryConfig Booster(std::string_view id, std::string_view icon) {
-    BoosterEntryConfig config;
-    config.BoosterId = std::string(id);
-    config.InitialCount = DevInLevelEconomy::StartingStock;
-    config.AvailableFromLevelNumber = DevInLevelEconomy::FirstBoosterLevel;
-    config.IconSmall = std::string(icon);
-    config.IconBig = std::string(icon);
-    config.IconStore = std::string(icon);
-    return config;
-}
-
 void OpenGameScreen(const std::any& context) {
     if (UI* ui = UI::Instance()) ui->OpenScreen(UIGameScreen::ScreenId, context);
 }
 
 } // namespace
 
-DevInLevelEconomy::DevInLevelEconomy(SaveModelBoosters* saves, std::function<std::int32_t()> levelNumber)
-    : _boosters{Booster(BoosterId::BoosterCut, GameScreenSprites::Scissors),
-                Booster(BoosterId::BoosterShuffle, GameScreenSprites::Fan),
-                Booster(BoosterId::BoosterFreezeTime, GameScreenSprites::Snowflake)},
-      _saves(saves), _levelNumber(std::move(levelNumber)) {
-    FillFirstStock();
+DevInLevelEconomy::DevInLevelEconomy(std::function<std::int32_t()> levelNumber)
+    : _levelNumber(std::move(levelNumber)) {
     MessageExt::RegisterHandler<MessageUseBoosterResponse>(*this);
     MessageExt::RegisterHandler<MessageGameLevelLoadCompleted>(*this);
     MessageExt::RegisterHandler<MessageGameLevelRestartCompleted>(*this);
@@ -45,15 +30,14 @@ DevInLevelEconomy::~DevInLevelEconomy() {
     MessageExt::UnRegisterHandler<MessageGameLevelRestartCompleted>(*this);
 }
 
-void DevInLevelEconomy::FillFirstStock() {
-    SaveIntMap& stock = Stock();
-    bool added = false;
-    for (const BoosterEntryConfig& booster : _boosters) {
-        if (stock.find(booster.BoosterId) != stock.end()) continue;
-        stock[booster.BoosterId] = booster.InitialCount;
-        added = true;
-    }
-    if (added && _saves) _saves->OnValueChangedInvoke();
+BoostersService* DevInLevelEconomy::Boosters() {
+    return IsServiceRegistered<BoostersService>() ? ResolveService<BoostersService>() : nullptr;
+}
+
+const std::vector<BoosterEntryConfig>& DevInLevelEconomy::BoostersList() const {
+    static const std::vector<BoosterEntryConfig> none;
+    const BoostersService* boosters = Boosters();
+    return boosters ? boosters->BoostersList() : none;
 }
 
 bool DevInLevelEconomy::IsBoosterAvailable(const BoosterEntryConfig& config) const {
@@ -61,18 +45,8 @@ bool DevInLevelEconomy::IsBoosterAvailable(const BoosterEntryConfig& config) con
 }
 
 std::int32_t DevInLevelEconomy::GetBoosterCount(const std::string& boosterId) const {
-    const SaveIntMap& stock = Stock();
-    auto found = stock.find(boosterId);
-    return found == stock.end() ? 0 : found->second;
-}
-
-void DevInLevelEconomy::SetCount(const std::string& boosterId, std::int32_t count) {
-    Stock()[boosterId] = count;
-    if (_saves) _saves->OnValueChangedInvoke();
-    MessageBoosterCountUpdated updated;
-    updated.BoosterId = boosterId;
-    updated.Count = count;
-    MessageExt::DispatchMessage(updated);
+    const BoostersService* boosters = Boosters();
+    return boosters ? boosters->GetBoosterCount(boosterId) : 0;
 }
 
 void DevInLevelEconomy::RequestUseBooster(const std::string& boosterId) {
@@ -94,7 +68,7 @@ void DevInLevelEconomy::Handle(MessageUseBoosterResponse& message) {
             fmt::format("A \"{}\" booster was used without stock; nothing is taken", message.BoosterId));
         return;
     }
-    SetCount(message.BoosterId, count - 1);
+    if (BoostersService* boosters = Boosters()) boosters->RemoveBooster(message.BoosterId, 1);
 }
 
 void DevInLevelEconomy::Handle(MessageGameLevelLoadCompleted message) {

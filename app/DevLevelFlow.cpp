@@ -1,5 +1,6 @@
 #include "app/DevLevelFlow.h"
 
+#include "economy/progress/ProgressLevelService.h"
 #include "foundation/messages/MessageExt.h"
 #include "gameplay/loader/LevelLoader.h"
 #include "gameplay/loader/LevelNumbers.h"
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 
 DevLevelFlow::~DevLevelFlow() { Unregister(); }
 
@@ -60,8 +62,15 @@ std::string DevLevelFlow::CurrentLevelText() const {
 void DevLevelFlow::Handle(MessageGameLevelWin) {
     const int next = LevelNumbers::Next(_levelNumber);
     pr::Log::Info(fmt::format("{}: won; next level {}", CurrentLevelText(), next));
+    if (ProgressLevelService* progress = _settings.progress) {
+        // A run started at another level than the saved one moves the progress to the level it plays.
+        if (progress->LevelNumber() == _levelNumber && next == _levelNumber + 1) {
+            progress->IncrementLevel();
+        } else {
+            progress->DebugForceSetLevel(next);
+        }
+    }
     _levelNumber = next;
-    if (_settings.saveLevelNumber) _settings.saveLevelNumber(_levelNumber);
     _pending = Request::Load;
 }
 

@@ -8,15 +8,16 @@
 #include "platform/scene/Ref.h"
 #include "platform/tasks/Task.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
-/// The developer build's level flow, standing in for the economy until it exists: it sends the
-/// level requests the economy will send. It starts the start level, goes on to the next level
-/// after a win (saving its number) and restarts a lost level, logging one line per level start and
-/// per outcome. It
-/// answers the game scene's question for the level-set name with the chosen set, if any.
+class ProgressLevelService;
+
+/// The developer build's level flow, standing in for the economy's level flows until they exist: it
+/// sends the level requests they will send. It starts the start level, goes on to the next level
+/// after a win (advancing the level progress) and restarts a lost level, logging one line per level
+/// start and per outcome. It answers the game scene's question for the level-set name with the
+/// chosen set, if any.
 class DevLevelFlow : public pr::Component,
                      public IMessageHandler<MessageGameLevelWin>,
                      public IMessageHandler<MessageGameLevelLose>,
@@ -32,8 +33,8 @@ public:
         int startLevel = 1;
         /// None: the game scene plays its authored set.
         std::optional<std::string> levelSetName;
-        /// Keeps the number of the level to play next.
-        std::function<void(int)> saveLevelNumber;
+        /// Keeps the number of the level to play next; must outlive the flow (null: not kept).
+        ProgressLevelService* progress = nullptr;
     };
 
     explicit DevLevelFlow(Settings settings) : _settings(std::move(settings)) {}

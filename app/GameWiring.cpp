@@ -3,8 +3,12 @@
 #include "app/DevInLevelEconomy.h"
 #include "app/DevLevelFlow.h"
 #include "app/LevelAutoplay.h"
-#include "economy/app/EconomicsSaveRecords.h"
-#include "economy/progress/SaveDataProgressLevel.h"
+#include "economy/app/EconomicsApp.h"
+#include "economy/app/EconomicsConfigReader.h"
+#include "economy/app/PlainClassBootstrapEconomics.h"
+#include "economy/progress/ProgressLevelService.h"
+#include "foundation/app/App.h"
+#include "foundation/app/ServiceLocator.h"
 #include "foundation/ui/InterfaceLayout.h"
 #include "foundation/ui/UI.h"
 #include "foundation/ui/UIPopup.h"
@@ -19,6 +23,7 @@
 #include "gameplay/hud/UIGameScreen.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/levels/ColorSchemesSettingsReader.h"
+#include "gameplay/levels/DataErrorLog.h"
 #include "gameplay/loader/LevelNumbers.h"
 #include "gameplay/loader/LevelSetsFile.h"
 #include "gameplay/view/BoardMeshes.h"
@@ -82,7 +87,7 @@ int LevelsToTheEnd(const LevelsSettings& set, int startLevel) {
 GameWiring::GameWiring(pr::Engine& engine, pr::AppDisplay& display, const pr::IClock& clock)
     : _engine(engine), _display(display), _calendar(clock) {}
 
-GameWiring::~GameWiring() { _saves.UnLoad(); }
+GameWiring::~GameWiring() = default;
 
 pr::IPreferenceStore& GameWiring::OpenPreferences(const std::filesystem::path& dataFolder) {
     if (_preferences) return *_preferences;
@@ -99,16 +104,45 @@ pr::IPreferenceStore& GameWiring::OpenPreferences(const std::filesystem::path& d
     return *_preferences;
 }
 
-void GameWiring::OpenSaves(const std::filesystem::path& dataFolder) {
-    _saves.Load(OpenPreferences(dataFolder), _calendar,
-                CreateEconomicsSaveRecords({std::string(BoosterId::BoosterCut),
-                                            std::string(BoosterId::BoosterShuffle),
-                                            std::string(BoosterId::BoosterFreezeTime)}));
+EconomicsConfig GameWiring::ReadEconomicsConfig(const pr::Resources& resources) {
+    auto text = resources.LoadText(EconomicsConfigReader::AssetPath);
+    if (!text) {
+        pr::Log::Error(fmt::format("{}; the economy runs on its built-in defaults", text.error));
+        return {};
+    }
+    auto config = EconomicsConfigReader::Read(*text.text);
+    if (!config) {
+        DataErrorLog::LogRefusal(config.Errors);
+        pr::Log::Error(fmt::format("{} is refused; the economy runs on its built-in defaults",
+                                   EconomicsConfigReader::AssetPath));
+        return {};
+    }
+    return std::move(*config.Value);
+}
+
+bool GameWiring::StartEconomy(const pr::Resources& resources) {
+    // The builder stays registered: it holds what it needs by value (the store and the calendar
+    // belong to this object, which outlives the engine's objects).
+    auto config = std::make_shared<const EconomicsConfig>(ReadEconomicsConfig(resources));
+    _engine.Scenes().RegisterScene(
+        EconomicsSceneName, [store = _preferences.get(), calendar = &_calendar, config](pr::Scene&) {
+            pr::GameObject& root = pr::GameObject::Create("EconomicsApp");
+            App& app = root.AddComponent<App>();
+            pr::GameObject::Create("PlainClassBootstrapEconomics", &root.GetTransform())
+                .AddComponent<PlainClassBootstrapEconomics>(*store, *calendar);
+            root.AddComponent<EconomicsApp>(pr::Ref<App>(app), *config);
+        });
+    _engine.Scenes().LoadSceneAdditive(EconomicsSceneName);
+    EconomicsApp* economics = IsServiceRegistered<EconomicsApp>() ? ResolveService<EconomicsApp>() : nullptr;
+    if (!economics || !economics->Setup()) {
+        std::cerr << "pinropes: the economy cannot start; see the log above\n";
+        return false;
+    }
+    return true;
 }
 
 int GameWiring::SavedLevelNumber() const {
-    SaveModelProgressLevel* progress = _saves.GetSaveModel<SaveModelProgressLevel>();
-    const int stored = progress ? progress->Data().LevelNumber.Value() : LevelNumbers::First;
+    const int stored = ResolveService<ProgressLevelService>()->LevelNumber();
     if (stored > LevelNumbers::Last) {
         pr::Log::Error(
             fmt::format("The saved level number {} is beyond the last level number {}; starting at "
@@ -119,20 +153,14 @@ int GameWiring::SavedLevelNumber() const {
     return std::max(LevelNumbers::First, stored);
 }
 
-void GameWiring::SaveLevelNumber(int levelNumber) {
-    if (SaveModelProgressLevel* progress = _saves.GetSaveModel<SaveModelProgressLevel>())
-        progress->Data().LevelNumber.SetValue(levelNumber);
-}
-
 void GameWiring::BuildInterface(const pr::Resources& resources, pr::Ref<DevLevelFlow> flow, int startLevel) {
     if (!_display.Interface().GetLocalization().Load(resources, "en"))
         pr::Log::Error("The interface texts cannot be read; the interface shows their terms");
     GameScreenSprites::RegisterAll(_display.Renderer());
-    _economy =
-        std::make_unique<DevInLevelEconomy>(_saves.GetSaveModel<SaveModelBoosters>(), [flow, startLevel] {
-            const DevLevelFlow* levelFlow = flow.Get();
-            return levelFlow && levelFlow->LevelNumber() > 0 ? levelFlow->LevelNumber() : startLevel;
-        });
+    _economy = std::make_unique<DevInLevelEconomy>([flow, startLevel] {
+        const DevLevelFlow* levelFlow = flow.Get();
+        return levelFlow && levelFlow->LevelNumber() > 0 ? levelFlow->LevelNumber() : startLevel;
+    });
     // The UI manager wakes, and opens the game screen, once the whole interface is in place.
     pr::ConstructionScope construction(_engine.Scenes().GetLifecycle());
     GameScreenParts game = GameScreenLayout::Build(*_economy);
@@ -157,8 +185,9 @@ void GameWiring::TellWhenProgressIsNotSaved(bool showsMessages) {
 }
 
 std::optional<int> GameWiring::Start(const Options& options) {
-    OpenSaves(options.dataFolder);
+    OpenPreferences(options.dataFolder);
     const pr::Resources resources(options.configRoot);
+    if (!StartEconomy(resources)) return EconomyStartFailedExitCode;
     auto store = pr::AssetStore::Create(resources);
     auto sets = LevelSetsFile::Load(resources, store);
     auto colors = ColorSchemesSettingsReader::Load(resources);
@@ -198,7 +227,7 @@ std::optional<int> GameWiring::Start(const Options& options) {
     flow.scene = pr::Ref<GameSceneManager>(scene);
     flow.startLevel = startLevel;
     flow.levelSetName = options.levelSet;
-    flow.saveLevelNumber = [this](int levelNumber) { SaveLevelNumber(levelNumber); };
+    flow.progress = ResolveService<ProgressLevelService>();
     auto& levelFlow = flowObject.AddComponent<DevLevelFlow>(std::move(flow));
     BuildInterface(resources, pr::Ref<DevLevelFlow>(levelFlow), startLevel);
     TellWhenProgressIsNotSaved(options.showsMessages);

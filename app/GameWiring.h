@@ -3,7 +3,7 @@
 #include "app/AppDisplay.h"
 #include "app/CommandLine.h"
 #include "app/DevInLevelEconomy.h"
-#include "foundation/save/SaveLoadService.h"
+#include "economy/app/EconomicsConfig.h"
 #include "platform/datetime/Calendar.h"
 #include "platform/prefs/IPreferenceStore.h"
 
@@ -40,6 +40,10 @@ public:
     static constexpr const char* ProgressNotSavedTerm = "message_progress_not_saved";
     /// The exit code of a run whose named level set does not exist.
     static constexpr int UnknownLevelSetExitCode = 2;
+    /// The exit code of a run whose economy cannot start (a service failed to load).
+    static constexpr int EconomyStartFailedExitCode = 3;
+    /// The scene that holds the economy application and its services.
+    static constexpr const char* EconomicsSceneName = "Economics";
 
     GameWiring(pr::Engine& engine, pr::AppDisplay& display, const pr::IClock& clock);
     ~GameWiring();
@@ -57,8 +61,12 @@ public:
 private:
     /// The saved level number, 1 for a new player.
     int SavedLevelNumber() const;
-    void SaveLevelNumber(int levelNumber);
-    void OpenSaves(const std::filesystem::path& dataFolder);
+    /// config/economics.json, or the built-in defaults (with the refusal in the log) when it is
+    /// missing or refused.
+    static EconomicsConfig ReadEconomicsConfig(const pr::Resources& resources);
+    /// Builds the economy's scene and loads its services; false (with the reason on stderr) when a
+    /// service fails to load.
+    bool StartEconomy(const pr::Resources& resources);
     /// The game screen (header, booster bar, overlays, tutorials) over the world, with the
     /// stand-in economy it talks to.
     void BuildInterface(const pr::Resources& resources, pr::Ref<DevLevelFlow> flow, int startLevel);
@@ -72,7 +80,6 @@ private:
     /// False when the store lives in memory for this run.
     bool _isProgressSaved = true;
     UI* _ui = nullptr;
-    SaveLoadService _saves;
     std::unique_ptr<DevInLevelEconomy> _economy;
     std::optional<int> _autoplayExitCode;
 };

@@ -6,6 +6,12 @@
 // flow starts it. Offscreen always; with a display (DISPLAY set, e.g. under Xvfb) the same frames
 // also in a window on its accelerated renderer, without waiting for the screen's refresh.
 #include "app/DevInLevelEconomy.h"
+#include "economy/app/EconomicsConfigReader.h"
+#include "economy/app/EconomicsSaveRecords.h"
+#include "economy/boosters/BoostersService.h"
+#include "economy/progress/ProgressLevelService.h"
+#include "foundation/app/ServiceLocator.h"
+#include "foundation/save/SaveLoadService.h"
 #include "gameplay/builder/LevelBuilder.h"
 #include "gameplay/camera/GameCameraComponent.h"
 #include "gameplay/colors/ColorSchemesManager.h"
@@ -22,11 +28,13 @@
 #include "gameplay/scene/UIContextLevel.h"
 #include "gameplay/view/BoardMeshes.h"
 #include "platform/assets/Resources.h"
+#include "platform/datetime/Calendar.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/ManualClock.h"
 #include "platform/loop/ManualPacer.h"
 #include "platform/math/Mathf.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderSystem.h"
@@ -45,8 +53,43 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
+
+/// The authored boosters' stock in memory, registered for the booster bar as the game does.
+class BoosterStock {
+public:
+    explicit BoosterStock(const pr::IClock& clock) : _calendar(clock, "UTC") {
+        auto text = pr::Resources(PINROPES_CONFIG_DIR).LoadText(EconomicsConfigReader::AssetPath);
+        auto read = EconomicsConfigReader::Read(text.text.value_or(""));
+        if (!read) throw std::runtime_error("economics.json is refused: " + read.Errors.front().Text());
+        _config = std::move(*read.Value);
+        std::vector<std::string> ids;
+        for (const BoosterEntryConfig& entry : _config.Boosters.BoostersList)
+            ids.push_back(entry.BoosterId);
+        _saves.Load(_store, _calendar, CreateEconomicsSaveRecords(ids));
+        _progress.Load(_saves, _config);
+        _boosters.Load(_saves, _config, _progress);
+        RegisterService<BoostersService>(&_boosters);
+    }
+    ~BoosterStock() {
+        UnRegisterService<BoostersService>();
+        _boosters.UnLoad();
+        _progress.UnLoad();
+        _saves.UnLoad();
+    }
+    BoosterStock(const BoosterStock&) = delete;
+    BoosterStock& operator=(const BoosterStock&) = delete;
+
+private:
+    pr::MemoryPreferenceStore _store;
+    pr::Calendar _calendar;
+    EconomicsConfig _config;
+    SaveLoadService _saves;
+    ProgressLevelService _progress;
+    BoostersService _boosters;
+};
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -165,7 +208,8 @@ private:
     std::optional<pr::RenderSystem> _render;
     std::optional<pr::UISystem> _ui;
     std::optional<pr::UIRenderer> _drawer;
-    DevInLevelEconomy _economy{nullptr, [] { return 7; }};
+    BoosterStock _stock{_clock};
+    DevInLevelEconomy _economy{[] { return 7; }};
     GameScreenParts _screen;
     std::shared_ptr<SimpleTimer> _timer = std::make_shared<SimpleTimer>();
     BuiltLevel _level;

@@ -40,7 +40,7 @@ void DataManager::LoadRecord(ISaveModel& model) {
         LoadDamagedRecord(model, _saver.LoadAnyAsText(key).value_or(""));
         return;
     }
-    if (isFresh) text = SaveDataJson::Write(data);
+    if (isFresh) text = SaveDataJson::Write(data, _toLocalTime);
 
     auto stored = SaveDataJson::ParseObject(text);
     if (!stored) {
@@ -88,7 +88,7 @@ void DataManager::KeepDamagedCopy(std::string_view key, std::string_view text) {
 
 void DataManager::WriteRecord(ISaveModel& model) {
     const std::string_view key = model.SaveLoadKey();
-    if (!_saver.Save(key, SaveDataJson::Write(model.GetDataAsObject()))) {
+    if (!_saver.Save(key, SaveDataJson::Write(model.GetDataAsObject(), _toLocalTime))) {
         QDLog::LogError("Save record " + std::string(key) + " could not be written", DebugColor::Red);
     }
 }

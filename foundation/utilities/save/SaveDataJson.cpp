@@ -17,11 +17,12 @@ constexpr std::string_view SaveKeyMember = "SaveKey";
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
-Json EncodeDateTime(const std::optional<pr::DateTime>& value) {
-    return value ? Json(value->ToIso8601()) : Json(nullptr);
+Json EncodeDateTime(const std::optional<pr::DateTime>& value, const SaveDataJson::ToLocalTime& toLocalTime) {
+    if (!value) return Json(nullptr);
+    return Json(toLocalTime ? toLocalTime(*value).ToIso8601() : value->ToIso8601());
 }
 
-Json EncodeField(const SaveField& field) {
+Json EncodeField(const SaveField& field, const SaveDataJson::ToLocalTime& toLocalTime) {
     return std::visit(Overloaded{
                           [](ReactivePropertyInt* p) {
                               return Json{{ValueMember, p->Value()}};
@@ -32,8 +33,8 @@ Json EncodeField(const SaveField& field) {
                           [](ReactivePropertyString* p) {
                               return Json{{ValueMember, p->Value() ? Json(*p->Value()) : Json(nullptr)}};
                           },
-                          [](ReactivePropertyDateTimeNullable* p) {
-                              return Json{{ValueMember, EncodeDateTime(p->Value())}};
+                          [&](ReactivePropertyDateTimeNullable* p) {
+                              return Json{{ValueMember, EncodeDateTime(p->Value(), toLocalTime)}};
                           },
                           [](SaveIntMap* map) {
                               Json object = Json::object();
@@ -132,16 +133,18 @@ void PopulateMap(SaveIntMap& map, std::string_view name, const Json& member,
 
 } // namespace
 
-Json SaveDataJson::ToJson(SaveDataVersioned& data) {
+Json SaveDataJson::ToJson(SaveDataVersioned& data, const ToLocalTime& toLocalTime) {
     Json object = Json::object();
     for (const SaveField& field : data.Fields())
-        object[std::string(field.Name)] = EncodeField(field);
+        object[std::string(field.Name)] = EncodeField(field, toLocalTime);
     object[std::string(VersionMember)] = data.CurrentVersion ? Json(*data.CurrentVersion) : Json(nullptr);
     object[std::string(SaveKeyMember)] = std::string(data.SaveKey());
     return object;
 }
 
-std::string SaveDataJson::Write(SaveDataVersioned& data) { return Dump(ToJson(data)); }
+std::string SaveDataJson::Write(SaveDataVersioned& data, const ToLocalTime& toLocalTime) {
+    return Dump(ToJson(data, toLocalTime));
+}
 
 std::vector<std::string> SaveDataJson::Populate(SaveDataVersioned& data, const Json& object,
                                                 const ToLocalTime& toLocalTime) {

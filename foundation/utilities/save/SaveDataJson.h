@@ -19,8 +19,10 @@ public:
     /// Turns a stored date-time into the device's local reading of the same instant.
     using ToLocalTime = std::function<pr::DateTime(const pr::DateTime&)>;
 
-    static Json ToJson(SaveDataVersioned& data);
-    static std::string Write(SaveDataVersioned& data);
+    /// A date-time is written as `toLocalTime` reads it (when given), so the text carries the offset
+    /// the device has at that instant rather than the one the value was computed with.
+    static Json ToJson(SaveDataVersioned& data, const ToLocalTime& toLocalTime = {});
+    static std::string Write(SaveDataVersioned& data, const ToLocalTime& toLocalTime = {});
 
     /// Sets every field that `object` mentions with a value of the right type; members the record
     /// does not have are ignored, fields the object does not mention keep their values. Answers the

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "economy/boosters/BoostersConfig.h"
+#include "economy/coins/CoinsConfig.h"
+#include "economy/lives/LivesConfig.h"
+#include "economy/progress/ProgressFeaturesConfig.h"
+#include "economy/progress/ProgressLevelConfig.h"
+
+/// The one configuration every economy service reads, one section per concern. Services keep a
+/// reference to it rather than copies of its values, so a value changed in memory at start (the
+/// level set's overrides) is what they use.
+struct EconomicsConfig {
+    CoinsConfig Coins;
+    LivesConfig Lives;
+    ProgressLevelConfig ProgressLevel;
+    BoostersConfig Boosters;
+    ProgressFeaturesConfig ProgressFeatures;
+};
