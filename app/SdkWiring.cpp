@@ -1,5 +1,7 @@
 #include "app/SdkWiring.h"
 
+#include "foundation/utilities/extensions/SettingsAssets.h"
+#include "foundation/utilities/log/QDLog.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
@@ -30,6 +32,7 @@ SdkWiring::~SdkWiring() {
     _engine.Shutdown();
     quendel::SdkStart::EndRun();
     quendel::SdkEnvironment::Clear();
+    SettingsAssets::SetResources(nullptr);
 }
 
 bool SdkWiring::LoadScenario(const Options& options, pr::clients::Scenario& scenario) const {
@@ -48,6 +51,9 @@ bool SdkWiring::LoadScenario(const Options& options, pr::clients::Scenario& scen
 SdkWiring::Started SdkWiring::Start(const Options& options, std::optional<int64_t> maxFrames) {
     pr::clients::ClientHub::Parts parts;
     if (!LoadScenario(options, parts.scenario)) return {0, StartFailureExitCode};
+    // The settings assets are read from the resources folder from here on, the SDK's among them.
+    _settingsResources.emplace(options.configRoot);
+    SettingsAssets::SetResources(&*_settingsResources);
     parts.dataFolder = options.dataFolder;
     parts.resourcesRoot = options.configRoot;
     parts.preferences = &_preferences;
@@ -62,7 +68,8 @@ SdkWiring::Started SdkWiring::Start(const Options& options, std::optional<int64_
     else if (scenarioAccepts)
         quendel::PrivacyPolicyController::AcceptForThisRun("the scenario's privacy.accept");
 
-    _engine.Scenes().RegisterScene(kLoadingScene, [](pr::Scene&) {});
+    // The colour log's object goes to the persistent scene as soon as a scene can hold it.
+    _engine.Scenes().RegisterScene(kLoadingScene, [](pr::Scene&) { QDLog::Init(); });
     _engine.Scenes().LoadSceneAdditive(kLoadingScene);
     quendel::SdkStart::Register(_engine);
     quendel::SdkStart::CreateRoot();

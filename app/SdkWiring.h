@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/Resources.h"
 #include "platform/clients/common/ClientHub.h"
 
 #include <filesystem>
@@ -13,7 +14,8 @@ class IPreferenceStore;
 
 /// Starts the publisher SDK before the game: the outside services' stand-ins over the run's
 /// scenario, the SDK's environment, the first scene "Loading" with the SDK root, and the frames
-/// that run until the SDK reports itself initialised. The wait has a bound for the machines; time
+/// that run until the SDK reports itself initialised. It also starts the utility library: the
+/// settings assets' resources folder and the colour log's object. The wait has a bound for the machines; time
 /// in which the privacy window or the consent form waits for the player is not counted. Must
 /// outlive the engine's objects (shut the engine down first).
 class SdkWiring {
@@ -53,4 +55,6 @@ private:
     pr::Engine& _engine;
     pr::IPreferenceStore& _preferences;
     std::unique_ptr<pr::clients::ClientHub> _clients;
+    /// The folder the settings assets are read from; set for the run from the start on.
+    std::optional<pr::Resources> _settingsResources;
 };

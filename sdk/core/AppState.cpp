@@ -26,20 +26,12 @@ void AppState::Initialize(pr::GameObject& root) {
 
 SdkEvent<>::Token AppState::AddOnForeground(SdkEvent<>::Handler handler) {
     AppStateListenerEngine* listener = Listener().Get();
-    return listener ? listener->OnAppForeground().Add(std::move(handler)) : 0;
+    return listener ? listener->OnAppForeground().Add(std::move(handler)) : SdkEvent<>::Token{};
 }
 
 SdkEvent<>::Token AppState::AddOnBackground(SdkEvent<>::Handler handler) {
     AppStateListenerEngine* listener = Listener().Get();
-    return listener ? listener->OnAppBackground().Add(std::move(handler)) : 0;
-}
-
-void AppState::RemoveOnForeground(SdkEvent<>::Token token) {
-    if (AppStateListenerEngine* listener = Listener().Get()) listener->OnAppForeground().Remove(token);
-}
-
-void AppState::RemoveOnBackground(SdkEvent<>::Token token) {
-    if (AppStateListenerEngine* listener = Listener().Get()) listener->OnAppBackground().Remove(token);
+    return listener ? listener->OnAppBackground().Add(std::move(handler)) : SdkEvent<>::Token{};
 }
 
 void AppState::ReportForeground(bool isForeground) {

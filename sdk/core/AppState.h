@@ -37,10 +37,10 @@ class AppState {
 public:
     /// Makes the listener on `root` when there is none yet.
     static void Initialize(pr::GameObject& root);
+    /// Answer the subscription (disconnected when there is no listener yet); end it with
+    /// Disconnect or by holding it in a ScopedConnection.
     static SdkEvent<>::Token AddOnForeground(SdkEvent<>::Handler handler);
     static SdkEvent<>::Token AddOnBackground(SdkEvent<>::Handler handler);
-    static void RemoveOnForeground(SdkEvent<>::Token token);
-    static void RemoveOnBackground(SdkEvent<>::Token token);
     /// Thread-safe: posts the change to the main thread, where the listener's event is raised.
     static void ReportForeground(bool isForeground);
     static void Reset();

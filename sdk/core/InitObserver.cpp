@@ -15,12 +15,7 @@ float ModuleInfo::UserDependentTime() const {
     return sum;
 }
 
-InitObserver::~InitObserver() {
-    for (auto& [service, info] : _initializers) {
-        service->OnServiceInitializationStart().Remove(info.startToken);
-        service->OnServiceInitialized().Remove(info.endToken);
-    }
-}
+InitObserver::~InitObserver() = default;
 
 void InitObserver::Info(const std::string& text) const {
     if (_logger) _logger->LogInfo(text);
@@ -64,30 +59,27 @@ void InitObserver::SetModuleUnitInitTime(ModuleType module, const std::string& n
     Info(fmt::format("{} time in {} (+{}) {}", name, info.Name, now - startTime, now));
 }
 
-void InitObserver::Forget(IInitializable& service) {
-    auto found = _initializers.find(&service);
-    if (found == _initializers.end()) return;
-    service.OnServiceInitializationStart().Remove(found->second.startToken);
-    service.OnServiceInitialized().Remove(found->second.endToken);
-    _initializers.erase(found);
-}
+// Its subscriptions end with its entry.
+void InitObserver::Forget(IInitializable& service) { _initializers.erase(&service); }
 
 void InitObserver::SubscribeToInitializer(IInitializable& service, ModuleType module,
                                           const std::string& serviceName) {
     InitializerInfo& info = _initializers[&service];
     info.Name = serviceName;
     info.Module = module;
-    info.startToken = service.OnServiceInitializationStart().Add([this](IInitializable* started) {
+    info.started = service.OnServiceInitializationStart().Add([this](IInitializable* started) {
         InitializerInfo& known = _initializers[started];
-        started->OnServiceInitializationStart().Remove(known.startToken);
-        known.startToken = 0;
+        known.started.Disconnect();
         known.InitStartTime = CurrentTime();
-        known.endToken =
+        known.ended =
             started->OnServiceInitialized().Add([this](IInitializable* ended, InitializationStatus status) {
                 if (status == InitializationStatus::None) return;
-                const InitializerInfo finished = _initializers[ended];
+                const InitializerInfo& finished = _initializers[ended];
+                const ModuleType module = finished.Module;
+                const std::string name = finished.Name;
+                const float startTime = finished.InitStartTime;
                 Forget(*ended);
-                SetModuleUnitInitTime(finished.Module, finished.Name, finished.InitStartTime, false);
+                SetModuleUnitInitTime(module, name, startTime, false);
             });
     });
 }

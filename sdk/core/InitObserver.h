@@ -33,8 +33,8 @@ private:
         std::string Name;
         float InitStartTime = 0;
         ModuleType Module;
-        uint64_t startToken = 0;
-        uint64_t endToken = 0;
+        pr::ScopedConnection started;
+        pr::ScopedConnection ended;
     };
     ModuleInfo& InfoOf(ModuleType module);
     void Info(const std::string& text) const;

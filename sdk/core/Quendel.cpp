@@ -3,6 +3,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/tasks/Flows.h"
 #include "platform/tasks/Waits.h"
+#include "platform/threading/ContainedCall.h"
 #include "sdk/core/AppState.h"
 #include "sdk/core/IModulesInitializer.h"
 #include "sdk/core/InitObserver.h"

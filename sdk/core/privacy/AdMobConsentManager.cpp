@@ -73,7 +73,7 @@ pr::Task<void> AdMobConsentManager::Initialize() {
     Info("Start initializing AdMobConsentManager");
     _modulesInitializer = Quendel::GetServiceLocator().Resolve<IModulesInitializer>();
     if (_modulesInitializer)
-        _moduleToken = _modulesInitializer->OnModuleInitialized().Add(
+        _moduleInitialized = _modulesInitializer->OnModuleInitialized().Add(
             [this](ModuleType module) { OnModuleInitialized(module); });
     if (_client) _client->SetCallbacksOnMainThread(true);
     co_await UpdateConsentStatus();
@@ -259,8 +259,7 @@ void AdMobConsentManager::TrySendCurrentCmpInfo() {
 
 void AdMobConsentManager::OnModuleInitialized(ModuleType module) {
     if (module != ModuleType::Analytics) return;
-    if (_modulesInitializer) _modulesInitializer->OnModuleInitialized().Remove(_moduleToken);
-    _moduleToken = 0;
+    _moduleInitialized.Disconnect();
     IConsentAnalytics* analytics = Analytics();
     if (_cachedCmpFormInfo && analytics) {
         analytics->SendCmpClosed(*_cachedCmpFormInfo);

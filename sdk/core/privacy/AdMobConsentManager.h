@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clients/common/ClientError.h"
+#include "platform/signal/ScopedConnection.h"
 #include "sdk/core/ModuleType.h"
 #include "sdk/core/privacy/CmpInfo.h"
 #include "sdk/core/privacy/IConsentManager.h"
@@ -79,7 +80,7 @@ private:
     bool _isInitialized = false;
     std::unique_ptr<CmpInfo> _currentCmpFormInfo;
     std::unique_ptr<CmpInfo> _cachedCmpFormInfo;
-    uint64_t _moduleToken = 0;
+    pr::ScopedConnection _moduleInitialized;
     IModulesInitializer* _modulesInitializer = nullptr;
     // Each request's number: an answer that comes after its bound belongs to no request.
     uint64_t _infoRequest = 0;

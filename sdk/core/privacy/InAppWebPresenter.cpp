@@ -12,17 +12,14 @@
 namespace quendel {
 
 void InAppWebPresenter::Start() {
-    auto* orientation = dynamic_cast<ScreenOrientationService*>(
-        Quendel::GetServiceLocator().Resolve<IScreenOrientationService>());
+    auto* orientation = Quendel::GetServiceLocator().Resolve<IScreenOrientationService>();
     if (!orientation) return;
-    _screenOrientationService = pr::Ref<ScreenOrientationService>(*orientation);
     // The stand-in's panel follows the canvas; a real view would be given its new frame here.
-    _sizeToken = orientation->OnScreenSizeChanged().Add([](pr::Vector2) {});
+    _sizeChanged = orientation->OnScreenSizeChanged().Add([](pr::Vector2) {});
 }
 
 void InAppWebPresenter::OnDestroy() {
-    if (ScreenOrientationService* orientation = _screenOrientationService.Get())
-        orientation->OnScreenSizeChanged().Remove(_sizeToken);
+    _sizeChanged.Disconnect();
     if (_isWebViewActive)
         if (pr::clients::ClientHub* clients = SdkEnvironment::Clients()) clients->WebView().Close();
 }

@@ -29,8 +29,8 @@ private:
 
     SdkEvent<> _onShowed{"InAppWebPresenter.OnShowed handler"};
     SdkEvent<> _onClosed{"InAppWebPresenter.OnClosed handler"};
-    pr::Ref<ScreenOrientationService> _screenOrientationService;
-    uint64_t _sizeToken = 0;
+    // Ends safely also when the SDK root goes before this view at shut-down.
+    pr::ScopedConnection _sizeChanged;
     bool _isWebViewActive = false;
     std::string _url;
 };

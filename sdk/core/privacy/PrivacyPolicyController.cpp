@@ -70,12 +70,10 @@ void PrivacyPolicyController::Awake() {
     _privacyPolicyService = locator.Resolve<IPrivacyPolicyService>();
     const PrivacyPolicyTexts* bound = locator.Resolve<PrivacyPolicyTexts>();
     _privacyPolicyTexts = bound ? *bound : GetDefaultTexts();
-    if (auto* orientation =
-            dynamic_cast<ScreenOrientationService*>(locator.Resolve<IScreenOrientationService>())) {
-        _screenOrientationService = pr::Ref<ScreenOrientationService>(*orientation);
-        _orientationToken =
+    if (auto* orientation = locator.Resolve<IScreenOrientationService>()) {
+        _orientationChanged =
             orientation->OnOrientationChanged().Add([this](ScreenOrientation) { UpdateView(); });
-        _sizeToken = orientation->OnScreenSizeChanged().Add([this](pr::Vector2) { UpdateView(); });
+        _sizeChanged = orientation->OnScreenSizeChanged().Add([this](pr::Vector2) { UpdateView(); });
     }
     _screenUtility = locator.Resolve<ScreenUtility>();
     const std::string icon = Quendel::GetSettings().AppIconTexture;
@@ -168,10 +166,8 @@ void PrivacyPolicyController::AcceptPrivatePolicy() {
 }
 
 void PrivacyPolicyController::OnDestroy() {
-    if (ScreenOrientationService* orientation = _screenOrientationService.Get()) {
-        orientation->OnOrientationChanged().Remove(_orientationToken);
-        orientation->OnScreenSizeChanged().Remove(_sizeToken);
-    }
+    _orientationChanged.Disconnect();
+    _sizeChanged.Disconnect();
     if (PrivacyWindowView* active = _currentActiveWindow.Get()) Detach(*active);
 }
 

@@ -64,13 +64,12 @@ private:
     void Detach(PrivacyWindowView& view);
 
     Parts _parts;
-    // Held by handle: at shut-down the SDK root may go before this window.
-    pr::Ref<ScreenOrientationService> _screenOrientationService;
     IPrivacyPolicyService* _privacyPolicyService = nullptr;
     ScreenUtility* _screenUtility = nullptr;
     PrivacyPolicyTexts _privacyPolicyTexts;
     pr::Ref<PrivacyWindowView> _currentActiveWindow;
-    uint64_t _orientationToken = 0, _sizeToken = 0;
+    // End safely also when the SDK root goes before this window at shut-down.
+    pr::ScopedConnection _orientationChanged, _sizeChanged;
     pr::ScopedConnection _accept, _privacy, _terms;
     bool _runAcceptanceDone = false;
 };

@@ -19,8 +19,8 @@ using pr::clients::RemoteConfigClient;
 
 namespace {
 struct State {
-    uint64_t readyToken = 0;
-    uint64_t unavailableToken = 0;
+    pr::ScopedConnection readyConnection;
+    pr::ScopedConnection unavailableConnection;
     uint64_t run = 0;
     // Each step's number: a step that ends after its bound belongs to no step.
     uint64_t step = 0;
@@ -104,8 +104,8 @@ std::chrono::seconds RemoteConfigService::CacheExpiration() {
 
 void RemoteConfigService::BeforeSceneLoaded() {
     State& state = Current();
-    state.readyToken = FirebaseDependencies::OnFirebaseDependenciesReady().Add([] { OnDependencies(); });
-    state.unavailableToken = FirebaseDependencies::OnFirebaseDependenciesUnavailable().Add(
+    state.readyConnection = FirebaseDependencies::OnFirebaseDependenciesReady().Add([] { OnDependencies(); });
+    state.unavailableConnection = FirebaseDependencies::OnFirebaseDependenciesUnavailable().Add(
         [](FirebaseDependencies::Outcome outcome) { OnDependenciesUnavailable(outcome); });
     const Settings& settings = Quendel::GetSettings();
     const bool firebase = settings._coreSettings._isAnalyticsEnabled &&
@@ -115,14 +115,14 @@ void RemoteConfigService::BeforeSceneLoaded() {
 }
 
 void RemoteConfigService::OnDependencies() {
-    FirebaseDependencies::OnFirebaseDependenciesReady().Remove(Current().readyToken);
-    FirebaseDependencies::OnFirebaseDependenciesUnavailable().Remove(Current().unavailableToken);
+    Current().readyConnection.Disconnect();
+    Current().unavailableConnection.Disconnect();
     Initialize(RemoteConfigDefaults::Instance().GetDefaults());
 }
 
 void RemoteConfigService::OnDependenciesUnavailable(FirebaseDependencies::Outcome outcome) {
-    FirebaseDependencies::OnFirebaseDependenciesReady().Remove(Current().readyToken);
-    FirebaseDependencies::OnFirebaseDependenciesUnavailable().Remove(Current().unavailableToken);
+    Current().readyConnection.Disconnect();
+    Current().unavailableConnection.Disconnect();
     // The game waits for the defaults: they are applied without a fetch instead of never.
     LogInfo(std::string(RemoteConfigLabel) +
             (outcome == FirebaseDependencies::Outcome::Off ? "Remote configuration is off"
@@ -211,7 +211,7 @@ void RemoteConfigService::LogAllValues() {
 
 void RemoteConfigService::Reset() {
     State& state = Current();
-    state = State{0, 0, state.run + 1, state.step + 1};
+    state = State{{}, {}, state.run + 1, state.step + 1};
     OnDefaultConfigSet().Clear();
     OnInitialized().Clear();
 }
