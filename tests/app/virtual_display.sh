@@ -25,3 +25,14 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+# Sets "window" to the game's visible window once it shows (the game logs to "$work/game.log"),
+# or ends the test with that log.
+wait_for_game_window() {
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --sync --onlyvisible --name '^pinropes$' 2>/dev/null | head -1)" && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no pinropes window"; cat "$work/game.log"; exit 1; }
+}

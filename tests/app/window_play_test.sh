@@ -25,12 +25,7 @@ play --frames 90 --screenshot "$artifacts/window-before.png" >"$work/before.log"
 
 play --screenshot "$artifacts/window-after.png" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --sync --onlyvisible --name '^pinropes$' 2>/dev/null | head -1)" && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no pinropes window"; cat "$work/game.log"; exit 1; }
+wait_for_game_window
 # The level is on the board once the level flow says so; then its ropes settle.
 for _ in $(seq 100); do grep -q 'level 1 (won.json): started' "$work/game.log" && break; sleep 0.1; done
 grep -q 'level 1 (won.json): started' "$work/game.log" || { echo "level 1 did not start"; cat "$work/game.log"; exit 1; }

@@ -19,12 +19,7 @@ printf '{"privacy": {"accept": true}}\n' >"$work/accepted.json"
 
 "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --sync --onlyvisible --name '^pinropes$' 2>/dev/null | head -1)" && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no pinropes window"; cat "$work/game.log"; exit 1; }
+wait_for_game_window
 wait_for() {
   local pattern="$1" file="$2"
   for _ in $(seq 100); do grep -q "$pattern" "$file" 2>/dev/null && return 0; sleep 0.1; done
