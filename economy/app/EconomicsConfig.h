@@ -5,6 +5,9 @@
 #include "economy/lives/LivesConfig.h"
 #include "economy/progress/ProgressFeaturesConfig.h"
 #include "economy/progress/ProgressLevelConfig.h"
+#include "meta/locations/MetaLocationsConfig.h"
+#include "meta/winscreen/WinConfig.h"
+#include "meta/winstreak/WinStreakConfig.h"
 
 /// The one configuration every economy service reads, one section per concern. Services keep a
 /// reference to it rather than copies of its values, so a value changed in memory at start (the
@@ -15,4 +18,7 @@ struct EconomicsConfig {
     ProgressLevelConfig ProgressLevel;
     BoostersConfig Boosters;
     ProgressFeaturesConfig ProgressFeatures;
+    WinConfig Win;
+    MetaLocationsConfig MetaLocations;
+    WinStreakConfig WinStreak;
 };

@@ -13,9 +13,11 @@ class BoostersService;
 class CoinsService;
 class DateTimeServiceLocal;
 class LivesService;
+class MetaCurrencyService;
 class ProgressFeaturesService;
 class ProgressLevelService;
 class SaveLoadService;
+class WinStreakService;
 
 /// Creates the economy's plain services in their fixed order, each loaded before it is registered so
 /// that it can resolve those above it, and takes them down again: the services first (the lives
@@ -42,4 +44,6 @@ private:
     std::unique_ptr<LivesService> _livesService;
     std::unique_ptr<BoostersService> _boostersService;
     std::unique_ptr<ProgressFeaturesService> _progressFeaturesService;
+    std::unique_ptr<MetaCurrencyService> _metaCurrencyService;
+    std::unique_ptr<WinStreakService> _winStreakService;
 };
