@@ -1,6 +1,7 @@
 #include "sdk/ads/BannerModuleImplementor.h"
 
 #include "platform/loop/Time.h"
+#include "sdk/ads/RoutineStop.h"
 #include "sdk/core/utilities/CoroutineRunner.h"
 #include "sdk/core/utilities/MainThreadDispatcher.h"
 
@@ -11,7 +12,7 @@ namespace quendel {
 BannerModuleImplementor::~BannerModuleImplementor() {
     *_self = nullptr;
     for (const PendingImpression& pending : _impressionEventWaiters)
-        if (CoroutineRunner()) CoroutineRunner()->Stop(pending.wait);
+        StopRoutineIfEngineRuns(pending.wait);
 }
 
 double BannerModuleImplementor::SecondsSinceLastSuccessfulResponse() const {

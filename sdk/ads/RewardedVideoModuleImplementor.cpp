@@ -1,11 +1,12 @@
 #include "sdk/ads/RewardedVideoModuleImplementor.h"
 
+#include "sdk/ads/RoutineStop.h"
 #include "sdk/core/utilities/CoroutineRunner.h"
 
 namespace quendel {
 
 RewardedVideoModuleImplementor::~RewardedVideoModuleImplementor() {
-    if (_fullyWatchEventWaiter && CoroutineRunner()) CoroutineRunner()->Stop(_fullyWatchEventWaiter);
+    StopRoutineIfEngineRuns(_fullyWatchEventWaiter);
 }
 
 void RewardedVideoModuleImplementor::Invoke_OnAdNeeded(AdRecord record) {

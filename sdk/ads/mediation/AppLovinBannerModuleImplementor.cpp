@@ -1,6 +1,7 @@
 #include "sdk/ads/mediation/AppLovinBannerModuleImplementor.h"
 
 #include "platform/clients/ad_mediation/AdMediationClient.h"
+#include "sdk/ads/RoutineStop.h"
 #include "sdk/ads/mediation/IAppLovinCustomAdapter.h"
 #include "sdk/ads/mediation/PrebidStep.h"
 #include "sdk/core/settings/Settings.h"
@@ -23,7 +24,7 @@ pr::Task<void> CreateBannerAfterPrebids(std::vector<pr::Task<void>> prebids, ICo
 } // namespace
 
 AppLovinBannerModuleImplementor::~AppLovinBannerModuleImplementor() {
-    if (CoroutineRunner()) CoroutineRunner()->Stop(_loadCoroutine);
+    StopRoutineIfEngineRuns(_loadCoroutine);
 }
 
 void AppLovinBannerModuleImplementor::ResolveDependencies(DependencyInjection::ServiceLocator& locator) {

@@ -1,5 +1,6 @@
 #include "sdk/ads/mediation/FullScreenAdLoader.h"
 
+#include "sdk/ads/RoutineStop.h"
 #include "sdk/ads/mediation/PrebidStep.h"
 #include "sdk/core/utilities/CoroutineRunner.h"
 
@@ -19,9 +20,8 @@ pr::Task<void> LoadAd(std::shared_ptr<bool> loading, ICoroutineRunner* runner,
 } // namespace
 
 FullScreenAdLoader::~FullScreenAdLoader() {
-    if (!_runner) return;
-    _runner->Stop(_loadCoroutine);
-    _runner->Stop(_reloadCoroutine);
+    StopRoutineIfEngineRuns(_loadCoroutine);
+    StopRoutineIfEngineRuns(_reloadCoroutine);
 }
 
 double FullScreenAdLoader::ReloadDelaySeconds(int retryAttempt) {
