@@ -1,5 +1,6 @@
 #include "meta/locations/MetaLocationsService.h"
 
+#include "economy/analytics/AnalyticsWrapperService.h"
 #include "economy/app/EconomicsApp.h"
 #include "economy/app/SaturatingCount.h"
 #include "economy/progress/ProgressLevelService.h"
@@ -30,6 +31,8 @@ void MetaLocationsService::Load() {
         throw std::logic_error("MetaLocationsService: the meta-locations record is not loaded");
     _cachedProgressLevelService = ResolveService<ProgressLevelService>();
     _cachedCurrencyService = ResolveService<MetaCurrencyService>();
+    _cachedAnalyticsService =
+        IsServiceRegistered<AnalyticsWrapperService>() ? ResolveService<AnalyticsWrapperService>() : nullptr;
     *_unloaded = false;
 
     SaveDataMetaLocations& data = _cachedSaveModel->Data();
@@ -70,6 +73,7 @@ void MetaLocationsService::UnLoad() {
         _cachedCurrencyService->EventMetaCurrencyUpdated.Remove(
             {this, &MetaLocationsService::OnMetaCurrencyUpdated});
     _cachedCurrencyService = nullptr;
+    _cachedAnalyticsService = nullptr;
     _cachedSaveModel = nullptr;
     _isHolding = false;
 }
@@ -149,6 +153,8 @@ void MetaLocationsService::SpendCurrencyBegin() {
     _isHolding = true;
     EventSpendCurrencyBegin.Invoke();
     data.HasSpentCurrencyInMeta.SetValue(true);
+    if (_isSendToAnalyticsSpendCurrencyBegin && _cachedAnalyticsService)
+        _cachedAnalyticsService->MetaLocationsPressBuild(GetCurrentLocationId());
     _isSendToAnalyticsSpendCurrencyBegin = false;
 }
 
@@ -217,7 +223,10 @@ pr::Task<void> MetaLocationsService::HandleCompletedBuildingOrLocation(MetaLocat
         service->_isSpendCurrencyEndLocked = false;
         if (!isLocationCompleted) service->SpendCurrencyEnd();
     }
-    if (isLocationCompleted) service->SpendCurrencyEnd();
+    if (!isLocationCompleted) co_return;
+    service->SpendCurrencyEnd();
+    if (service->_cachedAnalyticsService)
+        service->_cachedAnalyticsService->MetaLocationCompleted(service->GetCurrentLocationId());
 }
 
 void MetaLocationsService::OnMetaCurrencyUpdated(std::int32_t value) {

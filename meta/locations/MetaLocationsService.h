@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class AnalyticsWrapperService;
 class MetaCurrencyService;
 class ProgressLevelService;
 class SaveModelMetaLocations;
@@ -85,6 +86,7 @@ private:
     SaveModelMetaLocations* _cachedSaveModel = nullptr;
     MetaCurrencyService* _cachedCurrencyService = nullptr;
     const ProgressLevelService* _cachedProgressLevelService = nullptr;
+    AnalyticsWrapperService* _cachedAnalyticsService = nullptr;
     std::int32_t _cachedCurrencyCount = 0;
     std::int32_t _currentLocationIndex = 0;
     std::int32_t _currentActiveFilledCost = 0;

@@ -5,7 +5,11 @@
 void RewardConfig::Acquire(std::string_view analyticsPlacement) const {
     if (_coinsCount > 0) EconomicsUtility::EarnCoins(_coinsCount, analyticsPlacement);
     if (_livesInfinityInSec > 0) EconomicsUtility::EarnLivesInfinity(_livesInfinityInSec, analyticsPlacement);
-    EconomicsUtility::EarnBoosters(_boosters, analyticsPlacement);
+    // An entry of no boosters grants nothing and is not reported as an earn.
+    std::vector<BoosterCountConfig> boosters;
+    for (const BoosterCountConfig& entry : _boosters)
+        if (entry.Count > 0) boosters.push_back(entry);
+    EconomicsUtility::EarnBoosters(boosters, analyticsPlacement);
 }
 
 bool RewardConfig::TryGetCoins(std::int32_t& coins) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/rewards/BoosterCountConfig.h"
+#include "economy/app/BoosterCountConfig.h"
 
 #include <cstdint>
 #include <string_view>

@@ -9,7 +9,8 @@ const NumberRange Count = NumberRange::Between(0, std::numeric_limits<std::int32
 BoosterCountConfig ReadBoosterCount(JsonObjectReader& in) {
     BoosterCountConfig entry;
     entry.BoosterId = in.Text("BoosterId");
-    entry.Count = in.Integer("Count", NumberRange::Between(1, std::numeric_limits<std::int32_t>::max()));
+    entry.Count = static_cast<std::uint32_t>(
+        in.Integer("Count", NumberRange::Between(1, std::numeric_limits<std::int32_t>::max())));
     return entry;
 }
 

@@ -1,14 +1,20 @@
 #include "meta/locations/MetaLocationsService.h"
 
+#include "economy/analytics/AnalyticsWrapperService.h"
+#include "economy/app/EconomicsApp.h"
 #include "economy/coins/CoinsService.h"
 #include "economy/progress/ProgressLevelService.h"
 #include "meta/locations/MetaCurrencyService.h"
 #include "tests/economy/EconomyFixture.h"
+#include "tests/economy/analytics/RecordingAnalyticsSender.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace economy_test {
 namespace {
@@ -125,6 +131,28 @@ TEST_F(MetaLocationsServiceTest, AHoldThatEmptiesTheWalletSavesTheFilledCostFirs
     Meta().SpendCurrencyEnd();
     EXPECT_EQ(storedWhenWalletChanged, Record(0, 0, 3, true, -1));
     EXPECT_EQ(StoredMeta(), Record(0, 0, 3, true, -1));
+}
+
+TEST_F(MetaLocationsServiceTest, AHoldReportsItsFirstPressAndTheCompletedLocation) {
+    ASSERT_TRUE(StartEconomy());
+    std::vector<SentCall> sent;
+    Service<AnalyticsWrapperService>().Load(Service<ProgressLevelService>(), Economics().Config(),
+                                            std::make_unique<RecordingAnalyticsSender>(sent));
+    Wallet().SetMetaCurrency(20);
+    Meta().SetLocationAsActive(0, 6, false); // building 2 (cost 4) is left
+    Meta().SpendCurrencyBegin();
+    Meta().OnFilledLocationCost(4, 2, true, true);
+    RunSeconds(3.5); // the last building's reward shows first
+    Meta().SpendCurrencyBegin();
+    Meta().SpendCurrencyEnd();
+    std::vector<std::pair<std::string, JsonValue>> reported;
+    for (const SentCall& call : sent)
+        if (call.Properties.contains("location_id"))
+            reported.emplace_back(call.EventName, call.Properties.at("location_id"));
+    const JsonValue id("meta_location_harbour");
+    EXPECT_EQ(reported, (std::vector<std::pair<std::string, JsonValue>>{{"press_build_button", id},
+                                                                        {"location_completed", id}}));
+    EXPECT_EQ(StoredMeta(), Record(16, 0, 10, true, -1));
 }
 
 TEST_F(MetaLocationsServiceTest, LettingGoWithoutAHoldChangesNothing) {

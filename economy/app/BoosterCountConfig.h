@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-/// One booster grant of a reward bundle: that many boosters of that id.
+/// One booster grant of a reward or product: which booster and how many.
 struct BoosterCountConfig {
     std::string BoosterId;
-    std::int32_t Count = 0;
+    std::uint32_t Count = 0;
     bool operator==(const BoosterCountConfig&) const = default;
 };
