@@ -28,6 +28,8 @@ void SdkStart::Register(pr::Engine& engine) {
                     [] { WebPresenterConfiguration::Configure(); });
     StartHooks::Add(When::AfterFirstScene, "PrivacyPolicyModuleConfiguration.Configure",
                     [] { PrivacyPolicyModuleConfiguration::Configure(); });
+    StartHooks::Add(When::AfterFirstScene, "DebugConfiguration.Configure",
+                    [] { DebugConfiguration::Configure(); });
 }
 
 void SdkStart::CreateRoot() {
