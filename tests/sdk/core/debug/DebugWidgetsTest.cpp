@@ -3,8 +3,10 @@
 #include "sdk/core/debug/FpsCounter.h"
 #include "sdk/core/debug/QuendelDebug.h"
 #include "sdk/core/debug/ToggleButton.h"
+#include "sdk/core/debug/game/CleanMemoryButton.h"
 #include "sdk/core/debug/game/ConsoleLogPage.h"
 #include "sdk/core/debug/game/FPSCounter.h"
+#include "sdk/core/debug/game/ForceCrashButton.h"
 #include "sdk/core/debug/game/LogNotification.h"
 #include "sdk/core/debug/game/UsedMemory.h"
 
@@ -18,6 +20,8 @@
 #include "tests/sdk/SdkFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -206,6 +210,39 @@ TEST(ConsoleLogPageFilter, EachPageTakesItsLines) {
         EXPECT_EQ(DebugPanel::ConsoleLogPage::Accepts(c.filter, gameWarning), c.gameWarning);
         EXPECT_EQ(DebugPanel::ConsoleLogPage::Accepts(c.filter, gameException), c.gameException);
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace quendel;
+
+class DebugButtonsTest : public sdk_test::SdkFixture {
+protected:
+    pr::GameObject& ButtonObject(const char* name) {
+        pr::GameObject& object = pr::GameObject::Create(name);
+        object.AddComponent<pr::Button>();
+        return object;
+    }
+};
+
+TEST_F(DebugButtonsTest, CleaningMemoryFinishesAtTheEndOfTheFrameAndSaysWhatItFreed) {
+    pr::GameObject& object = ButtonObject("Clean");
+    object.AddComponent<DebugPanel::CleanMemoryButton>();
+    object.GetComponent<pr::Button>()->OnClick().Emit();
+    EXPECT_FALSE(Log().Contains("Memory cleaned: "));
+    RunFrames(1);
+    EXPECT_TRUE(Log().Contains("Memory cleaned: "));
+}
+
+TEST_F(DebugButtonsTest, TheCrashButtonEndsTheProcessAsAFatalErrorDoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(StartSdk());
+    pr::GameObject& object = ButtonObject("Crash");
+    object.AddComponent<DebugPanel::ForceCrashButton>();
+    // The message goes to the test's log capture, not to standard error: the signal is what shows.
+    EXPECT_EXIT(object.GetComponent<pr::Button>()->OnClick().Emit(), testing::KilledBySignal(SIGABRT), "");
 }
 
 } // namespace
