@@ -56,6 +56,7 @@ void SdkStart::EndRun() {
     FirebaseDependencies::Reset();
     SingletonAsset<RemoteConfigDefaults>::Reset();
     PrivacyPolicyController::ClearRunAcceptance();
+    QuendelDebugPanel::EndRun();
     AdvertisingTestHook::Reset();
     QuendelAdvertising::Reset();
     Quendel::Reset();

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "sdk/ads/QuendelAdvertising.h"
 #include "sdk/core/Quendel.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/debug/ButtonsComponent.h"
@@ -18,6 +19,8 @@
 #include "sdk/core/utilities/AppUtility.h"
 
 namespace quendel {
+
+bool QuendelDebugPanel::_autoUpdateAdsStatus = true;
 
 std::string QuendelDebugPanel::Placement() {
     return "debug_panel_" + std::to_string(SdkEnvironment::Preferences().GetInt(LevelPlayerPrefsKey, 1));
@@ -34,6 +37,39 @@ QuendelDebugPanel* QuendelDebugPanel::Open() {
     panel.RefreshLogLevel();
     return &panel;
 }
+
+void QuendelDebugPanel::SetAdsStatus(std::vector<AvailabilityLabelByAdType> labels,
+                                     pr::Ref<ToggleButton> autoUpdateToggle) {
+    _availabilityLabelsByType = std::move(labels);
+    _adsStatusAutoUpdateToggle = std::move(autoUpdateToggle);
+}
+
+void QuendelDebugPanel::Start() {
+    if (ToggleButton* toggle = _adsStatusAutoUpdateToggle.Get()) {
+        toggle->SetIsEnabled(_autoUpdateAdsStatus);
+        _autoUpdateChanged =
+            toggle->OnIsEnabledChanged().Add([this](bool value) { ToggleAdsStatusAutoUpdate(value); });
+    }
+    for (const AvailabilityLabelByAdType& entry : _availabilityLabelsByType)
+        if (AvailabilityLabel* label = entry.label.Get()) {
+            const AdType type = entry.adType;
+            label->Initialize([type] { return QuendelAdvertising::IsAdAvailable(type, Placement()); },
+                              _autoUpdateAdsStatus);
+        }
+}
+
+void QuendelDebugPanel::ToggleAdsStatusAutoUpdate(bool value) {
+    if (value == _autoUpdateAdsStatus) return;
+    _autoUpdateAdsStatus = value;
+    for (const AvailabilityLabelByAdType& entry : _availabilityLabelsByType)
+        if (AvailabilityLabel* label = entry.label.Get()) label->SetAutoUpdatingEnabled(value);
+}
+
+void QuendelDebugPanel::ShowInterstitial() { QuendelAdvertising::ShowInterstitialVideo(Placement()); }
+void QuendelDebugPanel::ShowRewarded() { QuendelAdvertising::ShowRewardVideo(Placement()); }
+void QuendelDebugPanel::DisplayBanner() { QuendelAdvertising::DisplayBanner(Placement()); }
+void QuendelDebugPanel::HiddeBanner() { QuendelAdvertising::HideBanner(); }
+void QuendelDebugPanel::IronSourceValidation() { QuendelAdvertising::ValidateIntegration(); }
 
 void QuendelDebugPanel::OpenView(int id) {
     if (id < 0 || id >= static_cast<int>(_panels.size())) {

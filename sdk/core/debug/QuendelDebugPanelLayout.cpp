@@ -6,11 +6,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
+#include "platform/ui/UIImage.h"
+#include "sdk/core/debug/AvailabilityLabel.h"
 #include "sdk/core/debug/ButtonsComponent.h"
 #include "sdk/core/debug/ConsentManagerDebugPanel.h"
 #include "sdk/core/debug/QuendelDebugPanel.h"
 #include "sdk/core/debug/RowsDebugSettingsPanel.h"
 #include "sdk/core/debug/SettingsDebugInfo.h"
+#include "sdk/core/debug/ToggleButton.h"
 #include "sdk/core/debug/VersionLabel.h"
 
 #include <iterator>
@@ -77,6 +80,50 @@ pr::GameObject& ToolsPage(pr::Transform& pages, QuendelDebugPanel& panel) {
     }
     return page;
 }
+/// One line of the ads page: the ad type's name and its availability label.
+AvailabilityLabel& AvailabilityRow(pr::Transform& page, const char* name, float y) {
+    PanelKit::Label(page, std::string(name) + "Name", name, 18, PanelKit::kInk, {-110, y}, {220, 40});
+    pr::GameObject& status = Build::CreateCentered(std::string(name) + "Status", page, {200, 36}, {110, y});
+    pr::UIImage& image = Build::AddImage(status, pr::Color(1, 1, 1));
+    pr::Text& text =
+        Build::AddText(Build::CreateStretched("Text", status.GetTransform()), "", 16, PanelKit::kInk);
+    text.SetRaycastTarget(false);
+    return status.AddComponent<AvailabilityLabel>(pr::Ref<pr::UIImage>(image), pr::Ref<pr::Text>(text));
+}
+
+pr::GameObject& AdsPage(pr::Transform& pages, QuendelDebugPanel& panel) {
+    pr::GameObject& page = Build::CreateStretched("Ads", pages);
+    pr::Transform& self = page.GetTransform();
+    std::vector<QuendelDebugPanel::AvailabilityLabelByAdType> labels;
+    const std::pair<AdType, const char*> types[] = {{AdType::Banner, "Banner"},
+                                                    {AdType::Interstitial, "Interstitial"},
+                                                    {AdType::RewardedVideo, "Rewarded"}};
+    float y = 330;
+    for (const auto& [type, name] : types) {
+        labels.push_back({type, pr::Ref<AvailabilityLabel>(AvailabilityRow(self, name, y))});
+        y -= 50;
+    }
+    pr::Button& autoUpdate = PanelKit::FilledButton(self, "AutoUpdate", "Auto update", pr::Color(0, 1, 0),
+                                                    PanelKit::kInk, {0, 170}, {240, 44}, {});
+    auto& toggle = autoUpdate.GetGameObject().AddComponent<ToggleButton>();
+    panel.SetAdsStatus(std::move(labels), pr::Ref<ToggleButton>(toggle));
+    struct Action {
+        const char* name;
+        const char* caption;
+        void (QuendelDebugPanel::*call)();
+        pr::Vector2 at;
+    };
+    const Action actions[] = {
+        {"ShowInterstitial", "Show interstitial", &QuendelDebugPanel::ShowInterstitial, {-120, 90}},
+        {"ShowRewarded", "Show rewarded", &QuendelDebugPanel::ShowRewarded, {120, 90}},
+        {"DisplayBanner", "Display banner", &QuendelDebugPanel::DisplayBanner, {-120, 20}},
+        {"HideBanner", "Hide banner", &QuendelDebugPanel::HiddeBanner, {120, 20}},
+        {"ValidateIntegration", "Check integration", &QuendelDebugPanel::IronSourceValidation, {0, -50}}};
+    for (const Action& action : actions)
+        PanelKit::FilledButton(self, action.name, action.caption, PanelKit::kAccent, pr::Color::White(),
+                               action.at, {230, 52}, [&panel, call = action.call] { (panel.*call)(); });
+    return page;
+}
 } // namespace
 
 QuendelDebugPanel& QuendelDebugPanelLayout::Build() {
@@ -92,7 +139,7 @@ QuendelDebugPanel& QuendelDebugPanelLayout::Build() {
     for (int i = 0; i < static_cast<int>(std::size(PageNames)); ++i) {
         pr::Button& tab = PanelKit::FilledButton(
             frame, std::string(PageNames[i]) + "Tab", PageNames[i], kTab, PanelKit::kInk,
-            {-130 + 260.0f * static_cast<float>(i), kPanelSize.y / 2 - 80}, {240, 40},
+            {-168 + 168.0f * static_cast<float>(i), kPanelSize.y / 2 - 80}, {160, 40},
             [&panel, i] { panel.OpenView(i); });
         tabs.emplace_back(tab);
     }
@@ -101,7 +148,9 @@ QuendelDebugPanel& QuendelDebugPanelLayout::Build() {
         Build::CreateRect("Pages", frame, {0, 0}, {1, 1}, {0.5f, 1}, {0, -110}, {-16, -120});
     pr::GameObject& settings = SettingsPage(pages.GetTransform());
     pr::GameObject& tools = ToolsPage(pages.GetTransform(), panel);
-    panel.SetPanels({pr::Ref<pr::GameObject>(settings), pr::Ref<pr::GameObject>(tools)});
+    pr::GameObject& ads = AdsPage(pages.GetTransform(), panel);
+    panel.SetPanels(
+        {pr::Ref<pr::GameObject>(settings), pr::Ref<pr::GameObject>(tools), pr::Ref<pr::GameObject>(ads)});
     panel.OpenView(0);
     return panel;
 }

@@ -84,6 +84,14 @@ TEST_F(DebugPanelPictureTest, ThePanelsPagesAndTheConsoleAreDrawnWithTheirTexts)
     RunFrames(1);
     const pr::Image tools = Shot("sdk-debug-panel-tools");
     EXPECT_GT(InkIn(tools, RectAt(*panel, "Panel/Pages/Tools/LogLevel")), 100);
+    panel->OpenView(2);
+    RunFrames(1);
+    const pr::Image ads = Shot("sdk-debug-panel-ads");
+    const pr::Color status =
+        ads.GetPixelFromBottom(static_cast<int>(RectAt(*panel, "Panel/Pages/Ads/BannerStatus").x) + 3,
+                               static_cast<int>(RectAt(*panel, "Panel/Pages/Ads/BannerStatus").y) + 3);
+    EXPECT_GT(status.r, 0.9f) << "no advertising in this run: not available, on red";
+    EXPECT_LT(status.g, 0.1f);
     panel->ClosePanel();
     RunFrames(1);
 

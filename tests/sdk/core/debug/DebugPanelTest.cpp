@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIImage.h"
 #include "sdk/core/debug/DebugOverlay.h"
 #include "sdk/core/debug/DebugWidget.h"
 #include "sdk/core/debug/RowsDebugSettingsPanel.h"
@@ -17,6 +18,7 @@
 #include "sdk/core/logging/LoggingSettings.h"
 #include "sdk/core/settings/SettingsReader.h"
 #include "tests/sdk/SdkFixture.h"
+#include "tests/sdk/ads/AdsFixture.h"
 #include "tests/sdk/core/debug/ShippedSettings.h"
 #include "tests/support/DebugBuildScope.h"
 
@@ -296,6 +298,60 @@ TEST_F(DebugPanelTest, EachKindOfFloatingWidgetKeepsItsOwnPlace) {
     console->GetGameObject().SetActive(true);
     RunFrames(1);
     EXPECT_EQ(CenterOf(RectOf(*console)), consoleAt) << "the console opener stays where it was";
+}
+
+} // namespace
+
+namespace {
+
+class DebugAdsPanelTest : public sdk_test::AdsFixture {
+protected:
+    template <class T> T* At(QuendelDebugPanel& panel, const char* path) {
+        pr::Transform* found =
+            panel.GetGameObject().GetTransform().Find(std::string("Panel/Pages/Ads/") + path);
+        return found ? found->GetGameObject().GetComponent<T>() : nullptr;
+    }
+    pr::Vector2 CentreAt(QuendelDebugPanel& panel, const char* path) {
+        auto* rect = static_cast<pr::RectTransform*>(
+            panel.GetGameObject().GetTransform().Find(std::string("Panel/Pages/Ads/") + path));
+        return rect->WorldRect().Center();
+    }
+};
+
+TEST_F(DebugAdsPanelTest, TheAdsPageFollowsAvailabilityAndItsButtonsAskForTheDebugPlacement) {
+    DebugBuildScope debug(true);
+    ASSERT_TRUE(StartAds());
+    Store().SetInt(QuendelDebugPanel::LevelPlayerPrefsKey, 4);
+    QuendelDebugPanel* panel = QuendelDebugPanel::Open();
+    ASSERT_NE(panel, nullptr);
+    panel->OpenView(2);
+    ASSERT_TRUE(WaitUntilAvailable(AdType::Interstitial));
+    ASSERT_TRUE(WaitUntilAvailable(AdType::RewardedVideo));
+    RunFrames(1);
+    AvailabilityLabel* rewarded = At<AvailabilityLabel>(*panel, "RewardedStatus");
+    ASSERT_NE(rewarded, nullptr);
+    EXPECT_EQ(rewarded->Status(), std::optional<bool>(true));
+    EXPECT_EQ(At<pr::UIImage>(*panel, "RewardedStatus")->GetColor(), pr::Color(0, 1, 0));
+
+    Tap(CentreAt(*panel, "ShowRewarded"));
+    RunFrames(2);
+    EXPECT_NE(std::find(FacadeEvents().begin(), FacadeEvents().end(), "tryShow RewardedVideo"),
+              FacadeEvents().end());
+    EXPECT_EQ(QuendelDebugPanel::Placement(), "debug_panel_4");
+    EXPECT_GE(JournalCount("ad_mediation", "debug_panel_4"), 1u) << "the show names the debug placement";
+
+    Tap(CentreAt(*panel, "AutoUpdate"));
+    EXPECT_FALSE(QuendelDebugPanel::AutoUpdateAdsStatus());
+    EXPECT_FALSE(rewarded->AutoUpdatingEnabled());
+    panel->ClosePanel();
+    RunFrames(1);
+    QuendelDebugPanel* again = QuendelDebugPanel::Open();
+    ASSERT_NE(again, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(At<AvailabilityLabel>(*again, "InterstitialStatus")->Status(), std::nullopt)
+        << "auto-update off for the run: a new panel shows unknown";
+    EXPECT_EQ(At<pr::Text>(*again, "InterstitialStatus/Text")->GetText(), "unknown");
+    EXPECT_FALSE(At<ToggleButton>(*again, "AutoUpdate")->IsEnabled());
 }
 
 } // namespace
