@@ -76,8 +76,9 @@ ShapeAtlas::Lookup ShapeAtlas::Find(std::span<const SDL_Vertex> vertices, std::s
         lookup.id = found->second.id;
         return lookup;
     }
-    auto [seen, first] = _seen.try_emplace(key, _frame);
-    if (first) return {};
+    auto [seen, first] = _seen.try_emplace(key, Sighting{_frame, 1});
+    if (!first && seen->second.frame < _frame) seen->second = {_frame, seen->second.frames + 1};
+    if (seen->second.frames < FramesBeforeKept) return {};
     _seen.erase(seen);
     Entry& entry = _entries[key];
     entry.vertices = _moved;
@@ -103,7 +104,7 @@ std::span<const SDL_Vertex> ShapeAtlas::Moved() const { return _moved; }
 
 const std::vector<int>& ShapeAtlas::EndFrame() {
     _dropped.clear();
-    std::erase_if(_seen, [this](const auto& seen) { return seen.second < _frame; });
+    std::erase_if(_seen, [this](const auto& seen) { return seen.second.frame < _frame; });
     std::erase_if(_entries, [this](const auto& entry) {
         const bool unused = _frame - entry.second.lastUsed >= UnusedFrames;
         if (unused) _dropped.push_back(entry.second.id);

@@ -16,8 +16,9 @@ namespace pr {
 /// rest), so that each is made once into a small picture of its own and laid over later frames
 /// instead of filling its many translucent triangles again. A draw is the same as one seen
 /// before when its triangles, colours, texture and texture coordinates are, moved by whole
-/// pixels. A draw becomes an entry the second time it is seen (a rope that moves every frame
-/// never does); entries unused for `UnusedFrames` frames are dropped. The pictures themselves
+/// pixels. A draw becomes an entry once it has been seen in `FramesBeforeKept` frames in a row (a
+/// rope that moves every frame, or still settles, never does); entries unused for `UnusedFrames`
+/// frames are dropped. The pictures themselves
 /// belong to the renderer, which keeps them by the entry's id.
 class ShapeAtlas {
 public:
@@ -26,6 +27,7 @@ public:
     /// Draws wider or taller than this (in pixels) are drawn as usual.
     static constexpr int LargestSide = 512;
     static constexpr int64_t UnusedFrames = 120;
+    static constexpr int FramesBeforeKept = 3;
 
     enum class Verdict {
         /// Draw the triangles as usual.
@@ -74,8 +76,13 @@ private:
     bool Matches(const Entry& entry, std::span<const int> indices, int texture) const;
 
     std::unordered_map<uint64_t, Entry> _entries;
-    /// Draws seen once, by key, with the frame they were seen in.
-    std::unordered_map<uint64_t, int64_t> _seen;
+    /// Draws seen but not kept yet, by key: the frame they were last seen in and in how many
+    /// frames in a row.
+    struct Sighting {
+        int64_t frame;
+        int frames;
+    };
+    std::unordered_map<uint64_t, Sighting> _seen;
     std::vector<SDL_Vertex> _moved;
     std::vector<int> _dropped;
     int64_t _frame = 0;

@@ -45,11 +45,20 @@ ShapeAtlas::Lookup Find(ShapeAtlas& atlas, const Fan& fan, int texture = -1) {
 
 constexpr size_t kTriangles = 2 * ShapeAtlas::FewestTriangles;
 
-TEST(ShapeAtlas, ADrawIsMadeTheSecondTimeItIsSeenAndLaidFromThenOnAtItsPlace) {
+/// Finds `fan` in as many frames as it takes until the next sighting makes it.
+void SeeUntilKept(ShapeAtlas& atlas, const Fan& fan) {
+    for (int frame = 1; frame < ShapeAtlas::FramesBeforeKept; ++frame) {
+        EXPECT_EQ(Find(atlas, fan).verdict, Verdict::Draw) << frame;
+        // Twice in one frame counts once.
+        EXPECT_EQ(Find(atlas, fan).verdict, Verdict::Draw) << frame;
+        atlas.EndFrame();
+    }
+}
+
+TEST(ShapeAtlas, ADrawSeenInFramesInARowIsMadeAndLaidFromThenOnAtItsPlace) {
     ShapeAtlas atlas;
     const Fan fan = MakeFan(100.25f, 80.5f, kTriangles);
-    EXPECT_EQ(Find(atlas, fan).verdict, Verdict::Draw);
-    atlas.EndFrame();
+    SeeUntilKept(atlas, fan);
     const ShapeAtlas::Lookup made = Find(atlas, fan);
     ASSERT_EQ(made.verdict, Verdict::Make);
     // The picture's corner is the whole pixel at or below the fan's lowest corner, and it reaches
@@ -89,7 +98,7 @@ class ShapeAtlasNeverKeeps : public ::testing::TestWithParam<NeverKeptCase> {};
 
 TEST_P(ShapeAtlasNeverKeeps, DrawsThatDoNotRepeatOrDoNotPayAreDrawnAsUsual) {
     ShapeAtlas atlas;
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 0; n < 3 * ShapeAtlas::FramesBeforeKept; ++n) {
         const Fan fan = GetParam().draw(n);
         EXPECT_EQ(atlas.Find(fan.vertices, fan.indices, GetParam().texture(n), kSurface).verdict,
                   Verdict::Draw)
@@ -108,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         NeverKeptCase{"AcrossTheSurfaceEdge", [](int) { return MakeFan(995, 50, kTriangles); }},
         NeverKeptCase{"MovingEveryFrame",
                       [](int n) { return MakeFan(50 + 0.3f * static_cast<float>(n), 50, kTriangles); }},
+        NeverKeptCase{"SwayingBetweenTwoPlaces",
+                      [](int n) { return MakeFan(50 + 0.3f * static_cast<float>(n % 2), 50, kTriangles); }},
         NeverKeptCase{"FadingEveryFrame",
                       [](int n) { return MakeFan(50, 50, kTriangles, static_cast<Uint8>(100 + n)); }},
         NeverKeptCase{"OnAnotherTextureEveryFrame", [](int) { return MakeFan(50, 50, kTriangles); },
@@ -117,14 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShapeAtlas, DrawsThatStayAwayAreForgottenAndEntriesUnusedLongAreDropped) {
     ShapeAtlas atlas;
     const Fan once = MakeFan(20, 20, kTriangles);
-    Find(atlas, once);
-    atlas.EndFrame();
+    for (int frame = 1; frame < ShapeAtlas::FramesBeforeKept; ++frame) {
+        Find(atlas, once);
+        atlas.EndFrame();
+    }
     atlas.EndFrame();
     EXPECT_EQ(Find(atlas, once).verdict, Verdict::Draw) << "a gap of a frame starts over";
 
     const Fan kept = MakeFan(60, 60, kTriangles);
-    Find(atlas, kept);
-    atlas.EndFrame();
+    SeeUntilKept(atlas, kept);
     const int id = Find(atlas, kept).id;
     // The frame it was made in ends, then it goes unused.
     for (int64_t frame = 0; frame <= ShapeAtlas::UnusedFrames - 1; ++frame)
@@ -177,7 +189,7 @@ TEST(RepeatedShapes, LaidOverFromTheirPicturesTheyShowWhatFillingTheirTrianglesS
     ASSERT_TRUE(kept && filled);
     filled->SetKeepsRepeatedShapes(false);
     Painter keptPainter(*kept), filledPainter(*filled);
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame <= ShapeAtlas::FramesBeforeKept; ++frame) {
         Scene(*kept, keptPainter, frame);
         Scene(*filled, filledPainter, frame);
         const Image keptPixels = kept->Capture(), filledPixels = filled->Capture();
@@ -198,7 +210,7 @@ TEST(RepeatedShapes, ATextureRegisteredDropsThePictures) {
     auto renderer = SdlRenderer::CreateOffscreen(kWidth, kHeight);
     ASSERT_TRUE(renderer);
     Painter painter(*renderer);
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < ShapeAtlas::FramesBeforeKept; ++frame) {
         Scene(*renderer, painter, frame);
         renderer->EndFrame();
     }
