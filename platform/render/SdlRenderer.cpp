@@ -7,6 +7,7 @@
 #include "platform/render/SdlTextCache.h"
 #include "platform/render/ShapeAtlas.h"
 #include "platform/render/SpanImage.h"
+#include "platform/render/TexturePictures.h"
 
 #include <SDL.h>
 
@@ -80,9 +81,15 @@ struct SdlRenderer::Impl final : FramePrefixCache::Target {
     std::vector<uint32_t> stencilPixels;
     /// The clip rectangle SDL draws with now (a cached draw brings its own).
     std::optional<Rect> appliedClip;
+    /// Whether SDL's software rasteriser fills the triangles (offscreen, or a window without
+    /// an accelerated renderer).
+    bool softwareFill = true;
+    /// In a window with an accelerated renderer, kept pictures are textures.
+    std::unique_ptr<TexturePictures> gpuPictures;
 
     ~Impl() override {
         text.reset();
+        gpuPictures.reset();
         for (SDL_Texture* t : textures)
             if (t != nullptr) SDL_DestroyTexture(t);
         if (layer != nullptr) SDL_DestroyTexture(layer);
@@ -169,6 +176,14 @@ struct SdlRenderer::Impl final : FramePrefixCache::Target {
 
     void DrawConverted(std::span<const Vertex2D> vertices, std::span<const int> indices, TextureId texture);
     void DrawScratch(SDL_Texture* texture, std::span<const int> indices);
+    /// Notes where the picture being drawn is drawn on, within the clip.
+    void TouchPicture(SDL_Rect area) {
+        if (appliedClip) {
+            const SDL_Rect clipArea = ToSdlRect(*appliedClip, height);
+            if (!SDL_IntersectRect(&clipArea, &area, &area)) return;
+        }
+        gpuPictures->Touch(area);
+    }
     bool DrawFromAtlas(SDL_Texture* texture, int textureId, std::span<const int> indices);
     bool MakeAtlasPicture(const ShapeAtlas::Lookup& lookup, SDL_Texture* texture,
                           std::span<const int> indices);
@@ -239,6 +254,9 @@ void SdlRenderer::Setup() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
     _impl->RefreshSize();
+    _impl->softwareFill = DriverName() == "software";
+    if (_impl->window != nullptr && !_impl->softwareFill)
+        _impl->gpuPictures = std::make_unique<TexturePictures>(_impl->renderer);
     _impl->text = std::make_unique<SdlTextCache>(_impl->renderer);
     RegisterFont("DejaVuSans", kFontDir / "DejaVuSans.ttf");
     RegisterFont("DejaVuSans-Bold", kFontDir / "DejaVuSans-Bold.ttf");
@@ -294,11 +312,17 @@ void SdlRenderer::Impl::DrawConverted(std::span<const Vertex2D> vertices, std::s
     if (texture.IsValid() && static_cast<size_t>(texture.value) < textures.size())
         sdlTexture = textures[texture.value];
     if (atlas && recording < 0 && DrawFromAtlas(sdlTexture, sdlTexture ? texture.value : -1, indices)) return;
+    if (gpuPictures && recording >= 0) {
+        const PixelBox bounds = ShapeAtlas::BoundsOf(scratch);
+        TouchPicture({bounds.x, bounds.y, bounds.width, bounds.height});
+    }
     DrawScratch(sdlTexture, indices);
 }
 
 void SdlRenderer::Impl::DrawScratch(SDL_Texture* texture, std::span<const int> indices) {
-    if (texture != nullptr) {
+    // An accelerated renderer blends opaque triangles as cheaply as it writes them, and each run
+    // would be a draw call of its own.
+    if (texture != nullptr || !softwareFill) {
         Geometry(texture, indices);
         return;
     }
@@ -384,6 +408,7 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextSty
     // Whole pixels keep the glyphs crisp.
     SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(_impl->height - (y + h))),
                   text->width, text->height};
+    if (_impl->gpuPictures && _impl->recording >= 0) _impl->TouchPicture(dest);
     SDL_RenderCopy(_impl->renderer, text->texture, nullptr, &dest);
 }
 
@@ -406,6 +431,7 @@ TextureId SdlRenderer::RegisterTexture(std::string_view name, const Image& image
     // where a texture of this name was missing.
     if (_impl->cache) _impl->cache->Forget();
     _impl->kept.Clear();
+    if (_impl->gpuPictures) _impl->gpuPictures->Clear();
     if (_impl->atlas) {
         _impl->atlas->Clear();
         _impl->atlasPictures.clear();
@@ -472,7 +498,19 @@ Image SdlRenderer::Capture() {
 }
 
 bool SdlRenderer::BeginPicture(int id) {
-    if (!_impl->cache || _impl->recording >= 0) return false;
+    if (_impl->recording >= 0) return false;
+    if (_impl->gpuPictures) {
+        std::string error;
+        _impl->EnsureCleared();
+        if (!_impl->gpuPictures->Begin(id, _impl->width, _impl->height, error)) {
+            _impl->ReportOnce("Cannot keep pictures: " + error);
+            return false;
+        }
+        _impl->recording = id;
+        _impl->ApplyClip(_impl->clip);
+        return true;
+    }
+    if (!_impl->cache) return false;
     if (_impl->layer == nullptr)
         _impl->layer = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          _impl->width, _impl->height);
@@ -492,6 +530,12 @@ bool SdlRenderer::BeginPicture(int id) {
 void SdlRenderer::EndPicture() {
     if (_impl->recording < 0) return;
     const int id = _impl->recording;
+    if (_impl->gpuPictures) {
+        _impl->recording = -1;
+        _impl->gpuPictures->End(id);
+        _impl->ApplyClip(_impl->clip);
+        return;
+    }
     _impl->layerPixels.resize(static_cast<size_t>(_impl->width) * static_cast<size_t>(_impl->height));
     const bool read = SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                            _impl->layerPixels.data(), _impl->width * 4) == 0;
@@ -507,14 +551,24 @@ void SdlRenderer::EndPicture() {
 }
 
 bool SdlRenderer::DrawPicture(int id) {
-    if (!_impl->cache || _impl->recording >= 0) return false;
+    if (_impl->recording >= 0) return false;
+    if (_impl->gpuPictures) {
+        _impl->EnsureCleared();
+        return _impl->gpuPictures->LayOver(id, _impl->width, _impl->height);
+    }
+    if (!_impl->cache) return false;
     _impl->cache->Interrupt();
     return _impl->LayOver(id);
 }
 
-void SdlRenderer::DropPicture(int id) { _impl->kept.Drop(id); }
+void SdlRenderer::DropPicture(int id) {
+    _impl->kept.Drop(id);
+    if (_impl->gpuPictures) _impl->gpuPictures->Drop(id);
+}
 
-size_t SdlRenderer::KeptPictureCount() const { return _impl->kept.Count(); }
+size_t SdlRenderer::KeptPictureCount() const {
+    return _impl->gpuPictures ? _impl->gpuPictures->Count() : _impl->kept.Count();
+}
 
 void SdlRenderer::SetKeepsRepeatedShapes(bool keeps) {
     if (!keeps) {

@@ -37,9 +37,8 @@ private:
 
 } // namespace
 
-ShapeAtlas::Lookup ShapeAtlas::Find(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                                    int texture, const PixelBox& surface) {
-    if (indices.size() < 3 * FewestTriangles || vertices.empty()) return {};
+PixelBox ShapeAtlas::BoundsOf(std::span<const SDL_Vertex> vertices) {
+    if (vertices.empty()) return {};
     float minX = vertices[0].position.x, minY = vertices[0].position.y, maxX = minX, maxY = minY;
     for (const SDL_Vertex& v : vertices) {
         minX = std::min(minX, v.position.x);
@@ -47,13 +46,21 @@ ShapeAtlas::Lookup ShapeAtlas::Find(std::span<const SDL_Vertex> vertices, std::s
         minY = std::min(minY, v.position.y);
         maxY = std::max(maxY, v.position.y);
     }
-    if (!(maxX - minX < LargestSide && maxY - minY < LargestSide)) return {};
-    Lookup lookup;
-    lookup.x = static_cast<int>(std::floor(minX));
-    lookup.y = static_cast<int>(std::floor(minY));
+    const int x = static_cast<int>(std::floor(minX)), y = static_cast<int>(std::floor(minY));
     // The rasteriser fills pixels whose middles are inside, so the last column is below maxX.
-    lookup.width = static_cast<int>(std::ceil(maxX)) - lookup.x + 1;
-    lookup.height = static_cast<int>(std::ceil(maxY)) - lookup.y + 1;
+    return {x, y, static_cast<int>(std::ceil(maxX)) - x + 1, static_cast<int>(std::ceil(maxY)) - y + 1};
+}
+
+ShapeAtlas::Lookup ShapeAtlas::Find(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                                    int texture, const PixelBox& surface) {
+    if (indices.size() < 3 * FewestTriangles || vertices.empty()) return {};
+    const PixelBox bounds = BoundsOf(vertices);
+    if (bounds.width > LargestSide || bounds.height > LargestSide) return {};
+    Lookup lookup;
+    lookup.x = bounds.x;
+    lookup.y = bounds.y;
+    lookup.width = bounds.width;
+    lookup.height = bounds.height;
     if (lookup.x < surface.x || lookup.y < surface.y || lookup.x + lookup.width > surface.x + surface.width ||
         lookup.y + lookup.height > surface.y + surface.height)
         return {};

@@ -47,6 +47,9 @@ public:
         int height = 0;
     };
 
+    /// The whole pixels that triangles with these corners can fill (SDL pixels, rows from the top).
+    static PixelBox BoundsOf(std::span<const SDL_Vertex> vertices);
+
     /// What to do with one draw (SDL pixel positions, rows from the top; `texture` -1 for none).
     /// A draw whose picture would reach outside `surface` is drawn as usual: SDL fills triangles
     /// that the surface's edge cuts a little differently from whole ones.

@@ -2,6 +2,7 @@
 
 #include "platform/render/Painter.h"
 #include "platform/render/SdlRenderer.h"
+#include "tests/platform/render/OffscreenFixture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -176,13 +177,6 @@ void Scene(IRenderer& renderer, Painter& painter, int frame) {
     renderer.SetClipRect(std::nullopt);
 }
 
-int WorstChannel(const Image& a, const Image& b) {
-    int worst = 0;
-    for (size_t i = 0; i < a.Bytes().size(); ++i)
-        worst = std::max(worst, std::abs(static_cast<int>(a.Bytes()[i]) - static_cast<int>(b.Bytes()[i])));
-    return worst;
-}
-
 TEST(RepeatedShapes, LaidOverFromTheirPicturesTheyShowWhatFillingTheirTrianglesShows) {
     auto kept = SdlRenderer::CreateOffscreen(kWidth, kHeight);
     auto filled = SdlRenderer::CreateOffscreen(kWidth, kHeight);
@@ -196,7 +190,7 @@ TEST(RepeatedShapes, LaidOverFromTheirPicturesTheyShowWhatFillingTheirTrianglesS
         if (frame == 0) {
             EXPECT_EQ(keptPixels.Bytes(), filledPixels.Bytes()) << "nothing is kept yet";
         }
-        EXPECT_LE(WorstChannel(keptPixels, filledPixels), kTolerance) << "frame " << frame;
+        EXPECT_LE(test::WorstChannelDifference(keptPixels, filledPixels), kTolerance) << "frame " << frame;
         kept->EndFrame();
         filled->EndFrame();
     }
