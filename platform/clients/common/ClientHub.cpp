@@ -1,8 +1,15 @@
 #include "platform/clients/common/ClientHub.h"
 
 #include "platform/clients/analytics_dependencies/AnalyticsDependencyClient.h"
+#include "platform/clients/appmetrica/AppMetricaClient.h"
+#include "platform/clients/appsflyer/AppsFlyerClient.h"
 #include "platform/clients/consent/ConsentPlatformClient.h"
+#include "platform/clients/device_data/DeviceDataClient.h"
+#include "platform/clients/facebook/FacebookClient.h"
+#include "platform/clients/firebase_analytics/FirebaseAnalyticsClient.h"
+#include "platform/clients/game_analytics/GameAnalyticsClient.h"
 #include "platform/clients/notifications/LocalNotificationsClient.h"
+#include "platform/clients/ostrel_plugin/OstrelAnalyticsPluginClient.h"
 #include "platform/clients/remote_config/RemoteConfigClient.h"
 #include "platform/clients/web_view/SystemBrowserClient.h"
 #include "platform/clients/web_view/WebViewClient.h"
@@ -86,5 +93,22 @@ SystemBrowserClient& ClientHub::Browser() {
     if (!_browser) _browser = std::make_unique<SystemBrowserClient>(*this);
     return *_browser;
 }
+
+namespace {
+template <class T> T& Lazy(std::unique_ptr<T>& client, ClientHub& hub) {
+    if (!client) client = std::make_unique<T>(hub);
+    return *client;
+}
+} // namespace
+
+FirebaseAnalyticsClient& ClientHub::FirebaseAnalytics() { return Lazy(_firebaseAnalytics, *this); }
+AppsFlyerClient& ClientHub::AppsFlyer() { return Lazy(_appsFlyer, *this); }
+AppMetricaClient& ClientHub::AppMetrica() { return Lazy(_appMetrica, *this); }
+GameAnalyticsClient& ClientHub::GameAnalytics() { return Lazy(_gameAnalytics, *this); }
+FacebookClient& ClientHub::Facebook() { return Lazy(_facebook, *this); }
+OstrelAnalyticsPluginClient& ClientHub::OstrelAnalyticsPlugin() {
+    return Lazy(_ostrelAnalyticsPlugin, *this);
+}
+DeviceDataClient& ClientHub::DeviceData() { return Lazy(_deviceData, *this); }
 
 } // namespace pr::clients

@@ -18,6 +18,13 @@ class IPreferenceStore;
 namespace pr::clients {
 
 class AnalyticsDependencyClient;
+class AppMetricaClient;
+class AppsFlyerClient;
+class DeviceDataClient;
+class FacebookClient;
+class FirebaseAnalyticsClient;
+class GameAnalyticsClient;
+class OstrelAnalyticsPluginClient;
 class ConsentPlatformClient;
 class LocalNotificationsClient;
 class RemoteConfigClient;
@@ -73,6 +80,13 @@ public:
     LocalNotificationsClient& Notifications();
     WebViewClient& WebView();
     SystemBrowserClient& Browser();
+    FirebaseAnalyticsClient& FirebaseAnalytics();
+    AppsFlyerClient& AppsFlyer();
+    AppMetricaClient& AppMetrica();
+    GameAnalyticsClient& GameAnalytics();
+    FacebookClient& Facebook();
+    OstrelAnalyticsPluginClient& OstrelAnalyticsPlugin();
+    DeviceDataClient& DeviceData();
 
 private:
     Parts _parts;
@@ -86,6 +100,13 @@ private:
     std::unique_ptr<LocalNotificationsClient> _notifications;
     std::unique_ptr<WebViewClient> _webView;
     std::unique_ptr<SystemBrowserClient> _browser;
+    std::unique_ptr<FirebaseAnalyticsClient> _firebaseAnalytics;
+    std::unique_ptr<AppsFlyerClient> _appsFlyer;
+    std::unique_ptr<AppMetricaClient> _appMetrica;
+    std::unique_ptr<GameAnalyticsClient> _gameAnalytics;
+    std::unique_ptr<FacebookClient> _facebook;
+    std::unique_ptr<OstrelAnalyticsPluginClient> _ostrelAnalyticsPlugin;
+    std::unique_ptr<DeviceDataClient> _deviceData;
 };
 
 } // namespace pr::clients
