@@ -1,6 +1,7 @@
 #include "sdk/core/SdkStart.h"
 
 #include "platform/loop/Engine.h"
+#include "sdk/analytics/AnalyticsStart.h"
 #include "sdk/core/Quendel.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/StartHooks.h"
@@ -28,6 +29,7 @@ void SdkStart::Register(pr::Engine& engine) {
                     [] { WebPresenterConfiguration::Configure(); });
     StartHooks::Add(When::AfterFirstScene, "PrivacyPolicyModuleConfiguration.Configure",
                     [] { PrivacyPolicyModuleConfiguration::Configure(); });
+    AnalyticsStart::Register(engine);
 }
 
 void SdkStart::CreateRoot() {
@@ -38,6 +40,7 @@ void SdkStart::CreateRoot() {
 
 void SdkStart::EndRun() {
     StartHooks::Clear();
+    AnalyticsStart::EndRun();
     QuendelPrivacyPolicy::Reset();
     RemoteConfigService::Reset();
     FirebaseDependencies::Reset();
