@@ -1,8 +1,10 @@
 #include "platform/clients/common/ClientHub.h"
 
+#include "platform/clients/ad_mediation/AdMediationClient.h"
 #include "platform/clients/analytics_dependencies/AnalyticsDependencyClient.h"
 #include "platform/clients/appmetrica/AppMetricaClient.h"
 #include "platform/clients/appsflyer/AppsFlyerClient.h"
+#include "platform/clients/audience_network/AudienceNetworkClient.h"
 #include "platform/clients/consent/ConsentPlatformClient.h"
 #include "platform/clients/device_data/DeviceDataClient.h"
 #include "platform/clients/facebook/FacebookClient.h"
@@ -10,6 +12,8 @@
 #include "platform/clients/game_analytics/GameAnalyticsClient.h"
 #include "platform/clients/notifications/LocalNotificationsClient.h"
 #include "platform/clients/ostrel_plugin/OstrelAnalyticsPluginClient.h"
+#include "platform/clients/prebid/PrebidClient.h"
+#include "platform/clients/reachability/ReachabilityClient.h"
 #include "platform/clients/remote_config/RemoteConfigClient.h"
 #include "platform/clients/web_view/SystemBrowserClient.h"
 #include "platform/clients/web_view/WebViewClient.h"
@@ -110,5 +114,9 @@ OstrelAnalyticsPluginClient& ClientHub::OstrelAnalyticsPlugin() {
     return Lazy(_ostrelAnalyticsPlugin, *this);
 }
 DeviceDataClient& ClientHub::DeviceData() { return Lazy(_deviceData, *this); }
+ReachabilityClient& ClientHub::Reachability() { return Lazy(_reachability, *this); }
+AdMediationClient& ClientHub::AdMediation() { return Lazy(_adMediation, *this); }
+PrebidClient& ClientHub::Prebid() { return Lazy(_prebid, *this); }
+AudienceNetworkClient& ClientHub::AudienceNetwork() { return Lazy(_audienceNetwork, *this); }
 
 } // namespace pr::clients

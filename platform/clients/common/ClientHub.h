@@ -17,6 +17,7 @@ class IPreferenceStore;
 
 namespace pr::clients {
 
+class AdMediationClient;
 class AnalyticsDependencyClient;
 class AppMetricaClient;
 class AppsFlyerClient;
@@ -25,8 +26,11 @@ class FacebookClient;
 class FirebaseAnalyticsClient;
 class GameAnalyticsClient;
 class OstrelAnalyticsPluginClient;
+class AudienceNetworkClient;
 class ConsentPlatformClient;
 class LocalNotificationsClient;
+class PrebidClient;
+class ReachabilityClient;
 class RemoteConfigClient;
 class SystemBrowserClient;
 class WebViewClient;
@@ -87,6 +91,10 @@ public:
     FacebookClient& Facebook();
     OstrelAnalyticsPluginClient& OstrelAnalyticsPlugin();
     DeviceDataClient& DeviceData();
+    ReachabilityClient& Reachability();
+    AdMediationClient& AdMediation();
+    PrebidClient& Prebid();
+    AudienceNetworkClient& AudienceNetwork();
 
 private:
     Parts _parts;
@@ -107,6 +115,10 @@ private:
     std::unique_ptr<FacebookClient> _facebook;
     std::unique_ptr<OstrelAnalyticsPluginClient> _ostrelAnalyticsPlugin;
     std::unique_ptr<DeviceDataClient> _deviceData;
+    std::unique_ptr<ReachabilityClient> _reachability;
+    std::unique_ptr<AdMediationClient> _adMediation;
+    std::unique_ptr<PrebidClient> _prebid;
+    std::unique_ptr<AudienceNetworkClient> _audienceNetwork;
 };
 
 } // namespace pr::clients

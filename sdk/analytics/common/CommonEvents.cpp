@@ -98,22 +98,22 @@ void CommonEvents::SendScreenAction(const std::string& screenName, const std::st
 }
 
 void CommonEvents::AddCurrentCurrencyValue(const std::string& name, std::function<float()> getter) {
-    if (!getter || IsBlank(name)) return;
+    if (!getter || IsNullOrWhiteSpace(name)) return;
     if (auto* values = Service(State().currentValues)) values->Add(name, std::move(getter));
 }
 
 void CommonEvents::AddCurrencyIncome(const std::string& name, float value) {
-    if (!(value > 0) || IsBlank(name)) return;
+    if (!(value > 0) || IsNullOrWhiteSpace(name)) return;
     if (auto* service = Service(State().heartbeats)) service->AddCurrencyIncome(name, value);
 }
 
 void CommonEvents::AddCurrencyExpense(const std::string& name, float value) {
-    if (!(value > 0) || IsBlank(name)) return;
+    if (!(value > 0) || IsNullOrWhiteSpace(name)) return;
     if (auto* service = Service(State().heartbeats)) service->AddCurrencyExpense(name, value);
 }
 
 void CommonEvents::SetGameSpecificAction(const std::string& name, int count) {
-    if (IsBlank(name)) return;
+    if (IsNullOrWhiteSpace(name)) return;
     if (auto* service = Service(State().heartbeats)) service->AddGameSpecificAction(name, count);
 }
 

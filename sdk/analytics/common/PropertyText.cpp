@@ -11,6 +11,6 @@ std::string PropertyText(const JsonValue& value) {
     return JsonUtility::Serialize(value);
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\n\r\f\v") == std::string::npos; }
+bool IsNullOrWhiteSpace(const std::string& text) { return text.find_first_not_of(" \t\n\r\f\v") == std::string::npos; }
 
 } // namespace quendel

@@ -11,6 +11,6 @@ namespace quendel {
 std::string PropertyText(const JsonValue& value);
 
 /// Empty or only white space.
-bool IsBlank(const std::string& text);
+bool IsNullOrWhiteSpace(const std::string& text);
 
 } // namespace quendel

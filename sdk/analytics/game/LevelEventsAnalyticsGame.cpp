@@ -16,7 +16,7 @@ constexpr const char* LevelId = "level_id";
 
 JsonMap LevelEventsAnalyticsGame::CreateLevelProperties(std::int32_t level, const std::string& levelId,
                                                         const JsonMap& data) const {
-    const bool blank = IsBlank(levelId);
+    const bool blank = IsNullOrWhiteSpace(levelId);
     JsonMap properties{{LevelNumber, level}, {LevelId, blank ? std::to_string(level) : levelId}};
     for (const auto& [key, value] : data)
         if (!properties.try_emplace(key, value).second)

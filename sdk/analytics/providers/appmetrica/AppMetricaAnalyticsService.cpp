@@ -39,7 +39,7 @@ void AppMetricaAnalyticsService::Initialize(bool isTrackingEnabled) {
 }
 
 void AppMetricaAnalyticsService::SendEvent(const std::string& eventName, const JsonMap* properties) {
-    if (IsBlank(eventName)) return;
+    if (IsNullOrWhiteSpace(eventName)) return;
     auto* client = Client();
     const bool withProperties = properties && !properties->empty();
     const std::string json = withProperties ? JsonUtility::Serialize(JsonValue(*properties)) : std::string();

@@ -85,7 +85,7 @@ void AppsFlyerAnalyticsService::Initialize(bool isTrackingEnabled) {
 }
 
 void AppsFlyerAnalyticsService::SendEvent(const std::string& eventName, const JsonMap* properties) {
-    if (IsBlank(eventName)) return;
+    if (IsNullOrWhiteSpace(eventName)) return;
     std::map<std::string, std::string> values;
     if (properties)
         for (const auto& [key, value] : *properties)

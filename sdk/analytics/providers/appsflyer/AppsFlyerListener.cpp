@@ -74,7 +74,7 @@ bool AppsFlyerListener::IsNew(const JsonMap& data) {
 }
 
 void AppsFlyerListener::onConversionDataSuccess(const std::string& conversionData) {
-    if (IsBlank(conversionData)) return;
+    if (IsNullOrWhiteSpace(conversionData)) return;
     OnDeepLinkReceived().Invoke(conversionData);
     JsonMap pairs;
     try {

@@ -89,7 +89,7 @@ void FirebaseAnalyticsService::OnDependencies(bool available) {
 }
 
 void FirebaseAnalyticsService::SendEvent(const std::string& eventName, const JsonMap* properties) {
-    if (IsBlank(eventName)) return;
+    if (IsNullOrWhiteSpace(eventName)) return;
     nlohmann::json parameters = nlohmann::json::object();
     if (properties)
         for (const auto& [key, value] : *properties)
