@@ -302,6 +302,14 @@ TEST_F(AnalyticsJournals, FirebaseTakesFloatsAsDoublesAndNumbersThatAreNotFinite
                              R"({"ratio":0.5,"big":1099511627776,"flag":"True","nan":null,"name":"x"})"));
 }
 
+TEST_F(AnalyticsJournals, FirebaseAnalyticsStartsAlsoWhenTheRemoteConfigurationDoesNotAskForItsDependencies) {
+    Settings()._firebaseSettings._activeModules = FirebaseAnalytics;
+    ASSERT_TRUE(StartSdk());
+    EXPECT_EQ(Calls("firebase_analytics", "setLogLevel").size(), 1u);
+    CommonEvents::NotifyLevelCompleted(5, "level_5", true);
+    EXPECT_EQ(Events("firebase_analytics", "logEvent", "af_level_achieved5").size(), 1u);
+}
+
 TEST_F(AnalyticsJournals, OnlyPurchaseProvidersOnGetOnlyThePurchasesAndNoAdsDomainExistsWithoutMediation) {
     Settings()._coreSettings._isAdvertisingEnabled = false;
     AnalyticsSettings& analytics = Settings()._analyticsSettings;

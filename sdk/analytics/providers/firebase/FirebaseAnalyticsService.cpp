@@ -1,6 +1,7 @@
 #include "sdk/analytics/providers/firebase/FirebaseAnalyticsService.h"
 
 #include "foundation/utilities/json/JsonUtility.h"
+#include "platform/clients/analytics_dependencies/AnalyticsDependencyClient.h"
 #include "platform/clients/common/ClientHub.h"
 #include "platform/clients/firebase_analytics/FirebaseAnalyticsClient.h"
 #include "sdk/analytics/common/LoggedProperties.h"
@@ -13,6 +14,7 @@
 #include "sdk/core/remote_config/FirebaseDependencies.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 namespace quendel {
@@ -51,13 +53,35 @@ void FirebaseAnalyticsService::Initialize(bool isTrackingEnabled) {
     AbstractInitializable::Initialize(isTrackingEnabled);
     Quendel::Logger().LogInfo("Initialize Firebase");
     if (const auto decided = FirebaseDependencies::Decided()) {
-        OnDependencies(*decided == FirebaseDependencies::Outcome::Available);
+        // "Off" says only that the remote configuration did not need the check: ask on our own.
+        if (*decided == FirebaseDependencies::Outcome::Off)
+            CheckOwnDependencies();
+        else
+            OnDependencies(*decided == FirebaseDependencies::Outcome::Available);
         return;
     }
     _ready = FirebaseDependencies::OnFirebaseDependenciesReady().Add([this] { OnDependencies(true); });
     _unavailable = FirebaseDependencies::OnFirebaseDependenciesUnavailable().Add(
         [this](FirebaseDependencies::Outcome) { OnDependencies(false); });
     FirebaseDependencies::Check(true);
+}
+
+void FirebaseAnalyticsService::CheckOwnDependencies() {
+    pr::clients::ClientHub* clients = SdkEnvironment::Clients();
+    if (!clients) {
+        OnDependencies(false);
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    clients->AnalyticsDependencies().CheckAndFixDependenciesAsync(
+        [this, alive](pr::clients::DependencyStatus status) {
+            if (alive.expired()) return;
+            const bool available = status == pr::clients::DependencyStatus::Available;
+            if (!available)
+                Quendel::Logger().LogError(fmt::format("Could not resolve all Firebase dependencies: {}",
+                                                       pr::clients::DependencyStatusName(status)));
+            OnDependencies(available);
+        });
 }
 
 void FirebaseAnalyticsService::OnDependencies(bool available) {

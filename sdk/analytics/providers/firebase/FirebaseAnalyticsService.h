@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/signal/ScopedConnection.h"
+
 #include "sdk/analytics/IAnalytics.h"
 #include "sdk/core/IInitializable.h"
 #include "sdk/core/di/IResolvable.h"
+#include <memory>
 
 namespace quendel {
 
@@ -26,10 +28,13 @@ public:
 
 private:
     void OnDependencies(bool available);
+    void CheckOwnDependencies();
 
     const LoggingSettings* _loggingSettings = nullptr;
     pr::ScopedConnection _ready;
     pr::ScopedConnection _unavailable;
+    /// Read by the dependency client's late answer: expired once the service is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace quendel
