@@ -6,6 +6,7 @@
 #include "sdk/ads/QuendelAdvertising.h"
 #include "sdk/ads/mediation/AppLovinInstaller.h"
 #include "sdk/ads/mediation/FacebookAdsAdapter.h"
+#include "sdk/analytics/AnalyticsStart.h"
 #include "sdk/core/Quendel.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/StartHooks.h"
@@ -33,6 +34,7 @@ void SdkStart::Register(pr::Engine& engine) {
                     [] { WebPresenterConfiguration::Configure(); });
     StartHooks::Add(When::AfterFirstScene, "PrivacyPolicyModuleConfiguration.Configure",
                     [] { PrivacyPolicyModuleConfiguration::Configure(); });
+    AnalyticsStart::Register(engine);
     StartHooks::Add(When::AfterFirstScene, "AdvertisingModuleConfiguration.Configure",
                     [] { AdvertisingModuleConfiguration::Configure(); });
     StartHooks::Add(When::AfterFirstScene, "AppLovinAdvertisingConfiguration.Configure",
@@ -51,6 +53,7 @@ void SdkStart::CreateRoot() {
 
 void SdkStart::EndRun() {
     StartHooks::Clear();
+    AnalyticsStart::EndRun();
     QuendelPrivacyPolicy::Reset();
     RemoteConfigService::Reset();
     FirebaseDependencies::Reset();

@@ -2,9 +2,16 @@
 
 #include "platform/clients/ad_mediation/AdMediationClient.h"
 #include "platform/clients/analytics_dependencies/AnalyticsDependencyClient.h"
+#include "platform/clients/appmetrica/AppMetricaClient.h"
+#include "platform/clients/appsflyer/AppsFlyerClient.h"
 #include "platform/clients/audience_network/AudienceNetworkClient.h"
 #include "platform/clients/consent/ConsentPlatformClient.h"
+#include "platform/clients/device_data/DeviceDataClient.h"
+#include "platform/clients/facebook/FacebookClient.h"
+#include "platform/clients/firebase_analytics/FirebaseAnalyticsClient.h"
+#include "platform/clients/game_analytics/GameAnalyticsClient.h"
 #include "platform/clients/notifications/LocalNotificationsClient.h"
+#include "platform/clients/ostrel_plugin/OstrelAnalyticsPluginClient.h"
 #include "platform/clients/prebid/PrebidClient.h"
 #include "platform/clients/reachability/ReachabilityClient.h"
 #include "platform/clients/remote_config/RemoteConfigClient.h"
@@ -91,21 +98,25 @@ SystemBrowserClient& ClientHub::Browser() {
     return *_browser;
 }
 
-ReachabilityClient& ClientHub::Reachability() {
-    if (!_reachability) _reachability = std::make_unique<ReachabilityClient>(*this);
-    return *_reachability;
+namespace {
+template <class T> T& Lazy(std::unique_ptr<T>& client, ClientHub& hub) {
+    if (!client) client = std::make_unique<T>(hub);
+    return *client;
 }
-AdMediationClient& ClientHub::AdMediation() {
-    if (!_adMediation) _adMediation = std::make_unique<AdMediationClient>(*this);
-    return *_adMediation;
+} // namespace
+
+FirebaseAnalyticsClient& ClientHub::FirebaseAnalytics() { return Lazy(_firebaseAnalytics, *this); }
+AppsFlyerClient& ClientHub::AppsFlyer() { return Lazy(_appsFlyer, *this); }
+AppMetricaClient& ClientHub::AppMetrica() { return Lazy(_appMetrica, *this); }
+GameAnalyticsClient& ClientHub::GameAnalytics() { return Lazy(_gameAnalytics, *this); }
+FacebookClient& ClientHub::Facebook() { return Lazy(_facebook, *this); }
+OstrelAnalyticsPluginClient& ClientHub::OstrelAnalyticsPlugin() {
+    return Lazy(_ostrelAnalyticsPlugin, *this);
 }
-PrebidClient& ClientHub::Prebid() {
-    if (!_prebid) _prebid = std::make_unique<PrebidClient>(*this);
-    return *_prebid;
-}
-AudienceNetworkClient& ClientHub::AudienceNetwork() {
-    if (!_audienceNetwork) _audienceNetwork = std::make_unique<AudienceNetworkClient>(*this);
-    return *_audienceNetwork;
-}
+DeviceDataClient& ClientHub::DeviceData() { return Lazy(_deviceData, *this); }
+ReachabilityClient& ClientHub::Reachability() { return Lazy(_reachability, *this); }
+AdMediationClient& ClientHub::AdMediation() { return Lazy(_adMediation, *this); }
+PrebidClient& ClientHub::Prebid() { return Lazy(_prebid, *this); }
+AudienceNetworkClient& ClientHub::AudienceNetwork() { return Lazy(_audienceNetwork, *this); }
 
 } // namespace pr::clients

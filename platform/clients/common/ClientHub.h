@@ -19,6 +19,13 @@ namespace pr::clients {
 
 class AdMediationClient;
 class AnalyticsDependencyClient;
+class AppMetricaClient;
+class AppsFlyerClient;
+class DeviceDataClient;
+class FacebookClient;
+class FirebaseAnalyticsClient;
+class GameAnalyticsClient;
+class OstrelAnalyticsPluginClient;
 class AudienceNetworkClient;
 class ConsentPlatformClient;
 class LocalNotificationsClient;
@@ -77,6 +84,13 @@ public:
     LocalNotificationsClient& Notifications();
     WebViewClient& WebView();
     SystemBrowserClient& Browser();
+    FirebaseAnalyticsClient& FirebaseAnalytics();
+    AppsFlyerClient& AppsFlyer();
+    AppMetricaClient& AppMetrica();
+    GameAnalyticsClient& GameAnalytics();
+    FacebookClient& Facebook();
+    OstrelAnalyticsPluginClient& OstrelAnalyticsPlugin();
+    DeviceDataClient& DeviceData();
     ReachabilityClient& Reachability();
     AdMediationClient& AdMediation();
     PrebidClient& Prebid();
@@ -94,6 +108,13 @@ private:
     std::unique_ptr<LocalNotificationsClient> _notifications;
     std::unique_ptr<WebViewClient> _webView;
     std::unique_ptr<SystemBrowserClient> _browser;
+    std::unique_ptr<FirebaseAnalyticsClient> _firebaseAnalytics;
+    std::unique_ptr<AppsFlyerClient> _appsFlyer;
+    std::unique_ptr<AppMetricaClient> _appMetrica;
+    std::unique_ptr<GameAnalyticsClient> _gameAnalytics;
+    std::unique_ptr<FacebookClient> _facebook;
+    std::unique_ptr<OstrelAnalyticsPluginClient> _ostrelAnalyticsPlugin;
+    std::unique_ptr<DeviceDataClient> _deviceData;
     std::unique_ptr<ReachabilityClient> _reachability;
     std::unique_ptr<AdMediationClient> _adMediation;
     std::unique_ptr<PrebidClient> _prebid;

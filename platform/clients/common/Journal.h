@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
     Journal(std::filesystem::path folder, std::string client);
 
     void Write(std::string_view call, nlohmann::json arguments = nlohmann::json::object());
+    /// The same with one more argument `name` that came as JSON text (event properties) from the
+    /// SDK's own writer: written as an object, and as it came under `name` + "Text" when it does not
+    /// parse. An object text that holds no masked name goes in as it is, without being parsed again.
+    void Write(std::string_view call, nlohmann::json arguments, std::string_view name, std::string_view json);
     /// Every line written in this run, oldest first.
     std::vector<std::string> Lines() const;
     const std::filesystem::path& File() const { return _file; }
@@ -28,10 +33,14 @@ public:
     static std::string Masked(std::string_view value);
 
 private:
+    void WriteLine(std::string_view call, const nlohmann::json& arguments, std::string_view name,
+                   std::string_view json);
     std::filesystem::path _file;
     std::string _client;
     mutable std::mutex _mutex;
     std::vector<std::string> _lines;
+    /// Kept open for the run: opening the file for every line would cost more than the line.
+    std::ofstream _out;
 };
 
 } // namespace pr::clients

@@ -17,6 +17,7 @@ struct State {
     bool started = false;
     bool decided = false;
     uint64_t run = 0;
+    FirebaseDependencies::Outcome outcome = FirebaseDependencies::Outcome::Off;
 };
 State& Current() {
     static State state;
@@ -27,6 +28,7 @@ void Decide(FirebaseDependencies::Outcome outcome) {
     State& state = Current();
     if (state.decided) return;
     state.decided = true;
+    state.outcome = outcome;
     if (outcome == FirebaseDependencies::Outcome::Available)
         FirebaseDependencies::OnFirebaseDependenciesReady().Invoke();
     else
@@ -80,9 +82,14 @@ void FirebaseDependencies::Check(bool enabled) {
     if (pr::TaskScheduler::TryCurrent()) pr::Forget(BoundCheck(run));
 }
 
+std::optional<FirebaseDependencies::Outcome> FirebaseDependencies::Decided() {
+    const State& state = Current();
+    return state.decided ? std::optional<Outcome>(state.outcome) : std::nullopt;
+}
+
 void FirebaseDependencies::Reset() {
     State& state = Current();
-    state = State{false, false, state.run + 1};
+    state = State{false, false, state.run + 1, Outcome::Off};
     OnFirebaseDependenciesReady().Clear();
     OnFirebaseDependenciesUnavailable().Clear();
 }

@@ -2,6 +2,8 @@
 
 #include "sdk/core/SdkEvent.h"
 
+#include <optional>
+
 namespace quendel {
 
 /// The analytics provider's dependency check that the remote configuration waits for: asked of
@@ -17,6 +19,8 @@ public:
     static SdkEvent<Outcome>& OnFirebaseDependenciesUnavailable();
     /// Starts the check (once per run); `enabled` false reports Off at once.
     static void Check(bool enabled);
+    /// The outcome once it is known, else none.
+    static std::optional<Outcome> Decided();
     static void Reset();
 };
 
