@@ -1,8 +1,13 @@
 #include "economy/analytics/AnalyticsSenderQuendel.h"
 
 #include "sdk/analytics/IAnalytics.h"
+#include "sdk/analytics/common/CommonEvents.h"
 #include "sdk/core/Quendel.h"
 #include "sdk/core/di/ServiceLocator.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -23,6 +28,27 @@ quendel::DependencyInjection::ServiceLocator* RunningSdkServices() {
     return &quendel::Quendel::GetServiceLocator();
 }
 
+struct LevelOfReport {
+    std::int32_t number = 0;
+    std::string id;
+};
+
+/// The SDK takes the level apart from the other properties, so both leave the dictionary.
+LevelOfReport TakeLevel(JsonMap& properties) {
+    LevelOfReport level;
+    if (const auto found = properties.find("level_number"); found != properties.end()) {
+        if (const auto number = found->second.AsInteger())
+            level.number = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                *number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        properties.erase("level_number");
+    }
+    if (const auto found = properties.find("level_id"); found != properties.end()) {
+        if (const auto* id = found->second.As<std::string>()) level.id = *id;
+        properties.erase("level_id");
+    }
+    return level;
+}
+
 } // namespace
 
 AnalyticsSenderQuendel::AnalyticsSenderQuendel() : AnalyticsSenderQuendel(RunningSdkServices()) {}
@@ -41,11 +67,35 @@ void AnalyticsSenderQuendel::SendEvent(const std::string& eventName, JsonMap pro
     if (isSendToAppMetrica) SendTo(_cachedAppMetricaAnalyticsService, eventName, properties);
 }
 
-// The SDK's level and purchase reports (its CommonEvents facade) are not in the SDK yet; until they
-// are, these events reach no provider.
-void AnalyticsSenderQuendel::NotifyLevelStart(JsonMap) {}
-void AnalyticsSenderQuendel::NotifyLevelCompleted(JsonMap, bool) {}
-void AnalyticsSenderQuendel::PurchaseSuccess(const AnalyticsPurchaseSuccess&) {}
-void AnalyticsSenderQuendel::StoreShow() {}
-void AnalyticsSenderQuendel::PurchaseInitiate(const AnalyticsPurchaseInitiate&) {}
-void AnalyticsSenderQuendel::PurchaseError(const AnalyticsPurchaseError&) {}
+void AnalyticsSenderQuendel::NotifyLevelStart(JsonMap properties) {
+    const LevelOfReport level = TakeLevel(properties);
+    quendel::CommonEvents::NotifyLevelStart(level.number, level.id, properties);
+}
+
+void AnalyticsSenderQuendel::NotifyLevelCompleted(JsonMap properties, bool completed) {
+    const LevelOfReport level = TakeLevel(properties);
+    quendel::CommonEvents::NotifyLevelCompleted(level.number, level.id, completed, properties);
+}
+
+// The receipt and the sandbox flag stay here: the SDK's purchase report has no place for them.
+void AnalyticsSenderQuendel::PurchaseSuccess(const AnalyticsPurchaseSuccess& purchase) {
+    quendel::CommonEvents::LogPurchaseSuccess(
+        purchase.Placement, purchase.TransactionId, purchase.ProductId, purchase.ProductName,
+        purchase.ProductType, purchase.CurrencyCode, static_cast<float>(purchase.LocalizedPrice),
+        static_cast<float>(purchase.RealPrice));
+}
+
+void AnalyticsSenderQuendel::StoreShow() { quendel::CommonEvents::LogStoreShow(); }
+
+void AnalyticsSenderQuendel::PurchaseInitiate(const AnalyticsPurchaseInitiate& purchase) {
+    quendel::CommonEvents::LogPurchaseInit(purchase.Placement, purchase.ProductId, purchase.ProductName,
+                                           purchase.CurrencyCode, static_cast<float>(purchase.LocalizedPrice),
+                                           static_cast<float>(purchase.RealPrice));
+}
+
+void AnalyticsSenderQuendel::PurchaseError(const AnalyticsPurchaseError& purchase) {
+    quendel::CommonEvents::LogPurchaseError(purchase.Placement, purchase.ErrorMessage, purchase.ProductId,
+                                            purchase.ProductName, purchase.CurrencyCode,
+                                            static_cast<float>(purchase.LocalizedPrice),
+                                            static_cast<float>(purchase.RealPrice));
+}
