@@ -139,3 +139,35 @@ TEST(RopeSolverStretch, DraggedPinStretchesTheRopeMeasurablyAndItRecovers) {
 
 } // namespace
 } // namespace pr
+
+namespace pr {
+namespace {
+
+// A pin pushed into the middle of a rope tied straight at its length stretches it around the pin.
+// The rope rests there stretched instead of shaking, and once the pin is gone it is back at its
+// length within a few steps.
+TEST(RopeSolverStretch, RopeWedgedAroundAPinRestsStretchedAndLetsGoWhenThePinGoes) {
+    RopeScene scene;
+    auto a = scene.AddPin({0, 0, 0}), b = scene.AddPin({1, 0, 0});
+    RopeHandle rope = scene.AddRope({{0, kR, 0}, {1, kR, 0}});
+    scene.solver.Attach(rope, 0, a.solverCollider, AttachmentType::Static);
+    scene.solver.Attach(rope, -1, b.solverCollider, AttachmentType::Static);
+    auto wedge = scene.AddPin({0.5f, 0, -0.5f});
+    const float rest = scene.solver.RopeRestLength(rope);
+    scene.Step(10);
+    for (int i = 1; i <= 16; ++i) {
+        scene.world.Body(wedge.body)->MovePosition({0.5f, 0, -0.5f + 0.05f * i});
+        scene.Step();
+    }
+    scene.Step(50);
+    ASSERT_GT(scene.solver.RopeLength(rope) / rest, 1.05f) << "the pin stretches the rope around it";
+    for (int p : scene.solver.RopeParticles(rope))
+        EXPECT_LT(scene.solver.Velocity(p).XYZ().Magnitude(), 0.05f) << "a wedged rope rests";
+
+    scene.world.GetCollider(wedge.collider)->SetEnabled(false);
+    scene.Step(30);
+    EXPECT_LT(scene.solver.RopeLength(rope) / rest, 1.02f) << "0.6 s after the pin went";
+}
+
+} // namespace
+} // namespace pr
