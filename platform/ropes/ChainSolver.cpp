@@ -63,11 +63,7 @@ void ChainSolver::ResetMultipliers() { std::fill(_lambda.begin(), _lambda.end(),
 
 void ChainSolver::Solve(std::vector<Vector4>& positions, const float* w) {
     Vector4* x = positions.data();
-    for (std::size_t c = 0; c < _chainStart.size(); ++c) {
-        std::size_t first = _chainStart[c];
-        std::size_t last = c + 1 < _chainStart.size() ? _chainStart[c + 1] : _particles.size();
-        if (last - first >= 2) SolveChain(first, last, x, w);
-    }
+    ForEachChain([&](std::size_t first, std::size_t last) { SolveChain(first, last, x, w); });
 }
 
 void ChainSolver::StretchTautSpans(const int* p, std::size_t m, Vector4* x, const float* w, float* target) {
@@ -171,23 +167,17 @@ void ChainSolver::SolveChain(std::size_t first, std::size_t last, Vector4* x, co
 
 void ChainSolver::RecordLengths(const std::vector<Vector4>& positions) {
     const Vector4* x = positions.data();
-    for (std::size_t c = 0; c < _chainStart.size(); ++c) {
-        std::size_t first = _chainStart[c];
-        std::size_t last = c + 1 < _chainStart.size() ? _chainStart[c + 1] : _particles.size();
-        if (last - first < 2) continue;
+    ForEachChain([&](std::size_t first, std::size_t last) {
         const int* p = _particles.data() + first;
         float* solved = _solvedLength.data() + static_cast<std::size_t>(_linkOfEntry[first]);
         for (std::size_t k = 0; k + 1 < last - first; ++k)
             solved[k] = Distance(x[p[k]], x[p[k + 1]]);
-    }
+    });
 }
 
 void ChainSolver::HoldStretch(const std::vector<Vector4>& positions, const float* w, HoldShares shares) {
     const Vector4* x = positions.data();
-    for (std::size_t c = 0; c < _chainStart.size(); ++c) {
-        std::size_t first = _chainStart[c];
-        std::size_t last = c + 1 < _chainStart.size() ? _chainStart[c + 1] : _particles.size();
-        if (last - first < 2) continue;
+    ForEachChain([&](std::size_t first, std::size_t last) {
         const int* p = _particles.data() + first;
         const std::size_t m = last - first - 1;
         const std::size_t link0 = static_cast<std::size_t>(_linkOfEntry[first]);
@@ -224,7 +214,7 @@ void ChainSolver::HoldStretch(const std::vector<Vector4>& positions, const float
             }
             spanStart = k + 1, added = 0, rest = 0;
         }
-    }
+    });
 }
 
 } // namespace pr

@@ -50,6 +50,14 @@ public:
     void HoldStretch(const std::vector<Vector4>& positions, const float* w, HoldShares shares);
 
 private:
+    /// Calls `fn(first, last)` with the entries of every chain of at least one link.
+    template <typename Fn> void ForEachChain(Fn&& fn) const {
+        for (std::size_t c = 0; c < _chainStart.size(); ++c) {
+            const std::size_t first = _chainStart[c];
+            const std::size_t last = c + 1 < _chainStart.size() ? _chainStart[c + 1] : _particles.size();
+            if (last - first >= 2) fn(first, last);
+        }
+    }
     void SolveChain(std::size_t first, std::size_t last, Vector4* x, const float* w);
     static void StretchTautSpans(const int* p, std::size_t m, Vector4* x, const float* w, float* target);
 
