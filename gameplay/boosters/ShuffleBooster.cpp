@@ -1,6 +1,7 @@
 #include "gameplay/boosters/ShuffleBooster.h"
 
 #include "gameplay/boosters/Fan.h"
+#include "gameplay/boosters/RopesTurnWithGrid.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/GameObject.h"
@@ -36,11 +37,16 @@ void ShuffleBooster::FlipGameField(float time) {
     GameFieldManager* field = _gameField.Get();
     if (!field) return;
     std::shared_ptr<ShuffleBooster> self = std::static_pointer_cast<ShuffleBooster>(shared_from_this());
-    auto done = [self] {
+    PinSlotsGrid* grid = field->Grid();
+    pr::RopeSolverComponent* solver = field->RopesSolver();
+    std::shared_ptr<RopesTurnWithGrid> ropes =
+        grid && solver ? std::make_shared<RopesTurnWithGrid>(*solver, *grid) : nullptr;
+    auto done = [self, ropes] {
+        if (ropes) ropes->Finish();
         if (GameFieldManager* live = self->_gameField.Get()) live->LockGameFieldInput(false);
         self->RaiseComplete();
     };
-    if (PinSlotsGrid* grid = field->Grid())
+    if (grid)
         grid->Flip(time, done);
     else
         done();

@@ -7,6 +7,9 @@
 namespace pr {
 namespace {
 
+/// Strain the passes after the solve add without holding anything (rounding, a floor's lift).
+constexpr float kNoHold = 1e-5f;
+
 float Distance(const Vector4& a, const Vector4& b) {
     float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -23,6 +26,7 @@ void ChainSolver::Clear() {
     _lambda.clear();
     _linkOfEntry.clear();
     _held.clear();
+    _freeSubsteps.clear();
     _solvedLength.clear();
 }
 
@@ -42,10 +46,12 @@ void ChainSolver::Link(int particle, float rest, float compliance) {
     // Stretch held against contacts survives a rebuild of the chains.
     auto f = static_cast<std::size_t>(first);
     _held.push_back(f < _heldByParticle.size() ? _heldByParticle[f] : 0.0f);
+    _freeSubsteps.push_back(0);
     _solvedLength.push_back(rest);
 }
 
 void ChainSolver::PrepareSubstep(float h) {
+    _h = h;
     const float invH2 = 1.0f / (h * h);
     _alphaTilde.resize(_compliance.size());
     for (std::size_t k = 0; k < _compliance.size(); ++k)
@@ -57,11 +63,7 @@ void ChainSolver::ResetMultipliers() { std::fill(_lambda.begin(), _lambda.end(),
 
 void ChainSolver::Solve(std::vector<Vector4>& positions, const float* w) {
     Vector4* x = positions.data();
-    for (std::size_t c = 0; c < _chainStart.size(); ++c) {
-        std::size_t first = _chainStart[c];
-        std::size_t last = c + 1 < _chainStart.size() ? _chainStart[c + 1] : _particles.size();
-        if (last - first >= 2) SolveChain(first, last, x, w);
-    }
+    ForEachChain([&](std::size_t first, std::size_t last) { SolveChain(first, last, x, w); });
 }
 
 void ChainSolver::StretchTautSpans(const int* p, std::size_t m, Vector4* x, const float* w, float* target) {
@@ -161,17 +163,21 @@ void ChainSolver::SolveChain(std::size_t first, std::size_t last, Vector4* x, co
         Vector4& xk = x[p[k]];
         xk.x += wk * sx, xk.y += wk * sy, xk.z += wk * sz;
     }
-    float* solved = _solvedLength.data() + link0;
-    for (std::size_t k = 0; k < m; ++k)
-        solved[k] = Distance(x[p[k]], x[p[k + 1]]);
 }
 
-void ChainSolver::HoldStretch(const std::vector<Vector4>& positions, const float* w, float keep) {
+void ChainSolver::RecordLengths(const std::vector<Vector4>& positions) {
     const Vector4* x = positions.data();
-    for (std::size_t c = 0; c < _chainStart.size(); ++c) {
-        std::size_t first = _chainStart[c];
-        std::size_t last = c + 1 < _chainStart.size() ? _chainStart[c + 1] : _particles.size();
-        if (last - first < 2) continue;
+    ForEachChain([&](std::size_t first, std::size_t last) {
+        const int* p = _particles.data() + first;
+        float* solved = _solvedLength.data() + static_cast<std::size_t>(_linkOfEntry[first]);
+        for (std::size_t k = 0; k + 1 < last - first; ++k)
+            solved[k] = Distance(x[p[k]], x[p[k + 1]]);
+    });
+}
+
+void ChainSolver::HoldStretch(const std::vector<Vector4>& positions, const float* w, HoldShares shares) {
+    const Vector4* x = positions.data();
+    ForEachChain([&](std::size_t first, std::size_t last) {
         const int* p = _particles.data() + first;
         const std::size_t m = last - first - 1;
         const std::size_t link0 = static_cast<std::size_t>(_linkOfEntry[first]);
@@ -185,16 +191,30 @@ void ChainSolver::HoldStretch(const std::vector<Vector4>& positions, const float
             rest += _rest[link];
             if (k + 1 < m && w[p[k + 1]] != 0) continue;
             const float before = _held[link0 + spanStart];
-            const float strain = rest > 0 ? std::max(0.0f, before + added / rest) * keep : 0.0f;
+            const float pushed = rest > 0 ? added / rest : 0.0f;
+            // While wedged, the passes push back about what the last fade let the solve pull in; a
+            // floor's rounding off is no hold.
+            const bool held = pushed > std::max(kNoHold, 0.25f * (1 - shares.whileHeld) * before);
+            // A span pressed on and off (dragged along a pin) is not let go between two presses.
+            const int free = held ? 0 : _freeSubsteps[link0 + spanStart] + 1;
+            float strain = std::max(0.0f, before + pushed);
+            if (free > shares.substepsBeforeFree) {
+                // Let go at a pace a rope can follow without whipping.
+                const float limit = rest > 0 ? shares.releaseSpeed * _h / rest : 0.0f;
+                strain -= std::min(strain * (1 - shares.onceFree), limit);
+            } else {
+                strain *= shares.whileHeld;
+            }
             for (std::size_t j = spanStart; j <= k; ++j) {
                 _held[link0 + j] = strain;
+                _freeSubsteps[link0 + j] = free;
                 auto f = static_cast<std::size_t>(p[j]);
                 if (f >= _heldByParticle.size()) _heldByParticle.resize(f + 1, 0.0f);
                 _heldByParticle[f] = strain;
             }
             spanStart = k + 1, added = 0, rest = 0;
         }
-    }
+    });
 }
 
 } // namespace pr

@@ -32,14 +32,32 @@ public:
     /// `w` are the inverse masses the solver sees (0 for carried particles).
     void Solve(std::vector<Vector4>& positions, const float* w);
 
+    /// Notes every link's length once the rope's own constraints are met (the chain solve and the
+    /// bends, which only straighten), so that `HoldStretch` sees what the passes after them add.
+    void RecordLengths(const std::vector<Vector4>& positions);
+    /// How much of its held stretch a span keeps from one substep to the next.
+    struct HoldShares {
+        float whileHeld;        ///< while the passes after the solve keep pushing the span longer
+        float onceFree;         ///< once they stop: the rope returns to its length within a few substeps
+        int substepsBeforeFree; ///< how long they must have stopped for
+        float releaseSpeed;     ///< fastest a freed span shortens, in length per second
+    };
     /// Called once the passes after the solve (contacts, ties, the floor) have moved the particles:
     /// the stretch they forced on each link is kept, less a share, as slack the next solves leave
     /// alone. A rope wedged around a pin then rests stretched instead of being pulled through the
-    /// pin and pushed out again every substep; once nothing holds it, the stretch fades by `keep`
-    /// every substep.
-    void HoldStretch(const std::vector<Vector4>& positions, const float* w, float keep);
+    /// pin and pushed out again every substep. A span counts as held while the passes give back at
+    /// least part of what the last fade took from it; once they stop, it lets go quickly.
+    void HoldStretch(const std::vector<Vector4>& positions, const float* w, HoldShares shares);
 
 private:
+    /// Calls `fn(first, last)` with the entries of every chain of at least one link.
+    template <typename Fn> void ForEachChain(Fn&& fn) const {
+        for (std::size_t c = 0; c < _chainStart.size(); ++c) {
+            const std::size_t first = _chainStart[c];
+            const std::size_t last = c + 1 < _chainStart.size() ? _chainStart[c + 1] : _particles.size();
+            if (last - first >= 2) fn(first, last);
+        }
+    }
     void SolveChain(std::size_t first, std::size_t last, Vector4* x, const float* w);
     static void StretchTautSpans(const int* p, std::size_t m, Vector4* x, const float* w, float* target);
 
@@ -50,11 +68,13 @@ private:
     std::vector<float> _rest, _compliance, _alphaTilde, _lambda;
     std::vector<int> _linkOfEntry;      // entry -> link index, -1 for a chain's last particle
     std::vector<float> _held;           // per link: strain kept from the last substep's contacts
-    std::vector<float> _solvedLength;   // per link: length right after the last solve
+    std::vector<int> _freeSubsteps;     // per link: substeps since the passes last pushed its span
+    std::vector<float> _solvedLength;   // per link: length once the rope's own constraints were met
     std::vector<float> _heldByParticle; // held strain by the link's first particle, across rebuilds
     // Scratch of one chain's solve.
     std::vector<Vector4> _normal; // xyz: unit direction, w: constraint value
     std::vector<float> _upper, _rhs, _target;
+    float _h = 0; // substep length
 };
 
 } // namespace pr

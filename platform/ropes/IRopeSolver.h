@@ -90,6 +90,14 @@ public:
     virtual bool IsAttachmentEnabled(AttachmentHandle attachment) const = 0;
     virtual void DestroyAttachment(AttachmentHandle attachment) = 0;
 
+    // World
+    virtual Vector3 Gravity() const = 0;
+    virtual void SetGravity(const Vector3& gravity) = 0;
+    /// A horizontal plane particles rest on.
+    virtual void SetFloor(bool enabled, float height = 0) = 0;
+    virtual bool FloorEnabled() const = 0;
+    virtual float FloorHeight() const = 0;
+
     // Queries and stepping
     /// Queues a ray query; it is answered in the query report of the next step. Returns its index.
     virtual int EnqueueRaycast(const RayQuery& query) = 0;

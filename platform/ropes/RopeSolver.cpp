@@ -11,8 +11,10 @@ namespace {
 
 /// Highest particle speed kept between substeps; stops a violent hit from flinging ropes away.
 constexpr float kMaxParticleSpeed = 50.0f;
-/// Share of the stretch contacts forced on a rope that it keeps into the next substep.
-constexpr float kHeldStretchKept = 0.995f;
+/// Share of the stretch contacts forced on a rope that it keeps into the next substep: nearly all
+/// while they go on holding it (no shaking against a pin), a small part once they have let go for
+/// three fixed steps (then a fifth of it goes every substep, at most two metres a second).
+constexpr ChainSolver::HoldShares kHeldStretchKept{0.995f, 0.8f, 3 * kRopeSubsteps, 2.0f};
 
 } // namespace
 
@@ -181,6 +183,7 @@ void RopeSolver::Substep(float h) {
     for (int it = 0; it < _iterations; ++it) {
         _chains.Solve(_particles.positions, _w.data());
         SolveBends();
+        if (it + 1 == _iterations) _chains.RecordLengths(_particles.positions);
         SolveDynamicPins(h);
     }
     // Rope-rope contacts go between two collider passes: ropes squeezed against a pin by each

@@ -31,12 +31,6 @@ class RopeSolver final : public RopeSolverBase {
 public:
     explicit RopeSolver(PhysicsWorld& world);
 
-    Vector3 Gravity() const { return _gravity; }
-    void SetGravity(const Vector3& gravity) { _gravity = gravity; }
-    /// A horizontal plane particles rest on.
-    void SetFloor(bool enabled, float height = 0) { _floorEnabled = enabled, _floorHeight = height; }
-    bool FloorEnabled() const { return _floorEnabled; }
-    float FloorHeight() const { return _floorHeight; }
     /// Constraint iterations in each substep (at least 1; two by default).
     void SetIterations(int iterations) { _iterations = iterations < 1 ? 1 : iterations; }
     /// Compliance of dynamic attachments.
@@ -147,9 +141,6 @@ private:
     void AnswerQueries();
 
     PhysicsWorld& _world;
-    Vector3 _gravity{0, -9.81f, 0};
-    bool _floorEnabled = true;
-    float _floorHeight = 0;
     int _iterations = 2;
     float _attachmentCompliance = 1e-7f;
     bool _initialisedRaised = false;

@@ -53,6 +53,12 @@ public:
 
     int EnqueueRaycast(const RayQuery& query) override;
 
+    Vector3 Gravity() const override { return _gravity; }
+    void SetGravity(const Vector3& gravity) override { _gravity = gravity; }
+    void SetFloor(bool enabled, float height = 0) override { _floorEnabled = enabled, _floorHeight = height; }
+    bool FloorEnabled() const override { return _floorEnabled; }
+    float FloorHeight() const override { return _floorHeight; }
+
     /// Simplex of a particle, -1 for a free particle.
     int ParticleSimplex(int particle) const;
     int PieceCount(RopeHandle rope) const;
@@ -91,6 +97,9 @@ protected:
 
     ParticleArrays _particles;
     SlotList<RopeActor> _ropes;
+    Vector3 _gravity{0, -9.81f, 0};
+    bool _floorEnabled = true;
+    float _floorHeight = 0;
     SlotList<AttachmentRecord> _attachments;
     std::vector<ColliderEntry> _colliders;
     std::vector<BodyEntry> _bodies;

@@ -16,8 +16,6 @@ using test::RopeScene;
 constexpr float kBoardPinMaxSpeedPerStep = 4.0f;
 constexpr float kR = RopeScene::kRadius;
 
-float HorizontalDistance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
-
 /// Closest distance between segments [p0, p1] and [q0, q1].
 float SegmentDistance(const Vector3& p0, const Vector3& p1, const Vector3& q0, const Vector3& q1) {
     Vector3 a, b;
@@ -55,7 +53,7 @@ TEST_P(RopeSolverPinDrag, PinSweepsTheOtherRopeInsteadOfPassingThroughIt) {
     scene.solver.Attach(dragged, 0, pin.solverCollider, AttachmentType::Static);
     scene.Step(20);
 
-    const float touching = RopeScene::kPinRadius + kR;
+    const ShapeGeometry shape = scene.world.GetCollider(pin.collider)->Shape();
     float z = -1;
     for (int step = 0; step < 30; ++step) {
         bool moving = z < 2;
@@ -65,8 +63,9 @@ TEST_P(RopeSolverPinDrag, PinSweepsTheOtherRopeInsteadOfPassingThroughIt) {
         Vector3 centre{0, 0, z};
         for (int p : scene.solver.RopeParticles(crossed)) {
             Vector3 x = scene.solver.Position(p).XYZ();
-            ASSERT_GT(HorizontalDistance(x, centre), touching - 0.25f * kR)
-                << "inside the pin at step " << step;
+            Vector3 normal;
+            const float gap = shape.SignedDistance(x - centre, normal) - kR;
+            ASSERT_GT(gap, -0.1f * 2 * kR) << "inside the pin at step " << step;
             bool behind = std::fabs(x.x) < 0.5f * RopeScene::kPinRadius && x.z < z;
             ASSERT_FALSE(moving && behind) << "behind the pin at step " << step;
         }
@@ -74,7 +73,8 @@ TEST_P(RopeSolverPinDrag, PinSweepsTheOtherRopeInsteadOfPassingThroughIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SharesOfTheFastestPin, RopeSolverPinDrag, ::testing::Values(0.125f, 0.25f));
+INSTANTIATE_TEST_SUITE_P(SharesOfTheFastestPin, RopeSolverPinDrag,
+                         ::testing::Values(0.125f, 0.25f, 2.0f, 5.0f));
 
 struct FallCase {
     const char* name;
@@ -135,6 +135,38 @@ TEST(RopeSolverStretch, DraggedPinStretchesTheRopeMeasurablyAndItRecovers) {
     }
     scene.Step(50);
     EXPECT_LT(scene.solver.RopeLength(rope) / rest, 1.05f);
+}
+
+} // namespace
+} // namespace pr
+
+namespace pr {
+namespace {
+
+// A pin pushed into the middle of a rope tied straight at its length stretches it around the pin.
+// The rope rests there stretched instead of shaking, and once the pin is gone it is back at its
+// length within a few steps.
+TEST(RopeSolverStretch, RopeWedgedAroundAPinRestsStretchedAndLetsGoWhenThePinGoes) {
+    RopeScene scene;
+    auto a = scene.AddPin({0, 0, 0}), b = scene.AddPin({1, 0, 0});
+    RopeHandle rope = scene.AddRope({{0, kR, 0}, {1, kR, 0}});
+    scene.solver.Attach(rope, 0, a.solverCollider, AttachmentType::Static);
+    scene.solver.Attach(rope, -1, b.solverCollider, AttachmentType::Static);
+    auto wedge = scene.AddPin({0.5f, 0, -0.5f});
+    const float rest = scene.solver.RopeRestLength(rope);
+    scene.Step(10);
+    for (int i = 1; i <= 16; ++i) {
+        scene.world.Body(wedge.body)->MovePosition({0.5f, 0, -0.5f + 0.05f * i});
+        scene.Step();
+    }
+    scene.Step(50);
+    ASSERT_GT(scene.solver.RopeLength(rope) / rest, 1.05f) << "the pin stretches the rope around it";
+    for (int p : scene.solver.RopeParticles(rope))
+        EXPECT_LT(scene.solver.Velocity(p).XYZ().Magnitude(), 0.05f) << "a wedged rope rests";
+
+    scene.world.GetCollider(wedge.collider)->SetEnabled(false);
+    scene.Step(30);
+    EXPECT_LT(scene.solver.RopeLength(rope) / rest, 1.02f) << "0.6 s after the pin went";
 }
 
 } // namespace
