@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/analytics/AnalyticsWrapperConfig.h"
 #include "economy/boosters/BoostersConfig.h"
 #include "economy/coins/CoinsConfig.h"
 #include "economy/lives/LivesConfig.h"
@@ -10,6 +11,7 @@
 /// reference to it rather than copies of its values, so a value changed in memory at start (the
 /// level set's overrides) is what they use.
 struct EconomicsConfig {
+    AnalyticsWrapperConfig Analytics;
     CoinsConfig Coins;
     LivesConfig Lives;
     ProgressLevelConfig ProgressLevel;

@@ -14,6 +14,22 @@ constexpr double Int32Max = std::numeric_limits<std::int32_t>::max();
 const NumberRange Count = NumberRange::Between(0, Int32Max);
 const NumberRange Level = NumberRange::Between(1, Int32Max);
 
+/// Providers are named by kind; the game has no kind of its own yet, so every entry is refused
+/// rather than silently left out.
+std::shared_ptr<const AnalyticsCustomPropertiesProvider> ReadCustomPropertiesProvider(JsonObjectReader& in) {
+    const std::string kind = in.Text("Provider");
+    in.Errors().RefuseText(in.PathOf("Provider"), fmt::format("\"{}\"", kind),
+                           "no custom-property provider of this kind exists");
+    return nullptr;
+}
+
+AnalyticsWrapperConfig ReadAnalytics(JsonObjectReader& in) {
+    AnalyticsWrapperConfig config;
+    config.CustomPropertiesProviderList =
+        in.List("CustomPropertiesProviderList", false, &ReadCustomPropertiesProvider);
+    return config;
+}
+
 CoinsConfig ReadCoins(JsonObjectReader& in) {
     CoinsConfig config;
     config.InitialCoinsCount = in.Integer("InitialCoinsCount", Count, config.InitialCoinsCount);
@@ -116,6 +132,7 @@ DataResult<EconomicsConfig> EconomicsConfigReader::Read(std::string_view text, s
 
     EconomicsConfig config;
     JsonObjectReader root(*json, "", errors);
+    ReadSection(root, "AnalyticsWrapperConfig", &ReadAnalytics, config.Analytics);
     ReadSection(root, "CoinsConfig", &ReadCoins, config.Coins);
     ReadSection(root, "LivesConfig", &ReadLives, config.Lives);
     ReadSection(root, "ProgressLevelConfig", &ReadProgressLevel, config.ProgressLevel);

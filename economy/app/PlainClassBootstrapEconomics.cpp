@@ -1,5 +1,6 @@
 #include "economy/app/PlainClassBootstrapEconomics.h"
 
+#include "economy/analytics/AnalyticsWrapperService.h"
 #include "economy/app/DateTimeServiceLocal.h"
 #include "economy/app/EconomicsApp.h"
 #include "economy/app/EconomicsSaveRecords.h"
@@ -51,6 +52,10 @@ void PlainClassBootstrapEconomics::DoRegisterPlainClassServices() {
     _progressLevelService->Load(*ResolveService<SaveLoadService>(), config);
     RegisterService<ProgressLevelService>(_progressLevelService.get());
 
+    _analyticsWrapperService = std::make_unique<AnalyticsWrapperService>();
+    _analyticsWrapperService->Load(*ResolveService<ProgressLevelService>(), config);
+    RegisterService<AnalyticsWrapperService>(_analyticsWrapperService.get());
+
     _dateTimeService = std::make_unique<DateTimeServiceLocal>(_calendar);
     RegisterService<IDateTimeService>(_dateTimeService.get());
 
@@ -58,8 +63,11 @@ void PlainClassBootstrapEconomics::DoRegisterPlainClassServices() {
     _coinsService->Load(*ResolveService<SaveLoadService>(), config);
     RegisterService<CoinsService>(_coinsService.get());
 
-    IVirtualCurrencyReports* reports =
-        IsServiceRegistered<IVirtualCurrencyReports>() ? ResolveService<IVirtualCurrencyReports>() : nullptr;
+    // The analytics wrapper takes the currency reports, unless another listener was registered for
+    // them before the economy started.
+    IVirtualCurrencyReports* reports = IsServiceRegistered<IVirtualCurrencyReports>()
+                                           ? ResolveService<IVirtualCurrencyReports>()
+                                           : ResolveService<AnalyticsWrapperService>();
     _livesService = std::make_unique<LivesService>();
     _livesService->Load(*ResolveService<IDateTimeService>(), reports, *ResolveService<SaveLoadService>(),
                         config);
@@ -79,6 +87,7 @@ void PlainClassBootstrapEconomics::OnDestroy() { DoUnRegisterPlainClassServices(
 
 void PlainClassBootstrapEconomics::DoUnRegisterPlainClassServices() {
     if (_dateTimeService) UnRegisterService<IDateTimeService>();
+    if (_analyticsWrapperService) UnRegisterService<AnalyticsWrapperService>();
     UnloadAndUnregister(_progressLevelService);
     UnloadAndUnregister(_coinsService);
     UnloadAndUnregister(_livesService);
@@ -86,5 +95,7 @@ void PlainClassBootstrapEconomics::DoUnRegisterPlainClassServices() {
     UnloadAndUnregister(_progressFeaturesService);
     // The records go last, once no service can write to them any more.
     UnloadAndUnregister(_saveLoadService);
+    // The wrapper has nothing to unload; it goes once no service can report to it.
+    _analyticsWrapperService.reset();
     _dateTimeService.reset();
 }

@@ -9,6 +9,7 @@ class Calendar;
 class IPreferenceStore;
 } // namespace pr
 
+class AnalyticsWrapperService;
 class BoostersService;
 class CoinsService;
 class DateTimeServiceLocal;
@@ -37,6 +38,7 @@ private:
     const pr::Calendar& _calendar;
     std::unique_ptr<SaveLoadService> _saveLoadService;
     std::unique_ptr<ProgressLevelService> _progressLevelService;
+    std::unique_ptr<AnalyticsWrapperService> _analyticsWrapperService;
     std::unique_ptr<DateTimeServiceLocal> _dateTimeService;
     std::unique_ptr<CoinsService> _coinsService;
     std::unique_ptr<LivesService> _livesService;

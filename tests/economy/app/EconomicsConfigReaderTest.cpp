@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TwoBoostersOneId",
                     R"({"BoostersConfig": {"BoostersList": [{"BoosterId": "a"}, {"BoosterId": "a"}]}})",
                     "BoostersConfig.BoostersList[1].BoosterId", "\"a\""},
+        RefusedCase{
+            "UnknownCustomPropertiesProvider",
+            R"({"AnalyticsWrapperConfig": {"CustomPropertiesProviderList": [{"Provider": "ab_test"}]}})",
+            "AnalyticsWrapperConfig.CustomPropertiesProviderList[0].Provider", "\"ab_test\""},
         RefusedCase{"MisspeltField", R"({"LivesConfig": {"MaxLives": 5}})", "LivesConfig.MaxLives", "5"},
         RefusedCase{"WrongType", R"({"LivesConfig": {"MaxLivesCount": "five"}})", "LivesConfig.MaxLivesCount",
                     "\"five\""},

@@ -1,0 +1,93 @@
+#include "economy/analytics/AnalyticsSenderQuendel.h"
+
+#include "sdk/analytics/IAnalytics.h"
+#include "sdk/core/di/ServiceLocator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace economy_test {
+namespace {
+
+/// A provider of the SDK's analytics that notes what it was sent, as "name {properties}".
+class NotingProvider : public quendel::IAnalytics {
+public:
+    explicit NotingProvider(std::string name) : _name(std::move(name)) {}
+    std::string ServiceName() const override { return _name; }
+    void SendEvent(const std::string& eventName, const JsonMap* properties) override {
+        Sent.push_back(eventName + (properties ? " " + std::to_string(properties->size()) : " none"));
+    }
+    std::vector<std::string> Sent;
+
+private:
+    std::string _name;
+};
+
+// Each provider is bound under its own type, as the SDK binds its services.
+class OstrelProvider final : public NotingProvider {
+public:
+    OstrelProvider() : NotingProvider("OstrelAnalytics") {}
+};
+class AppMetricaProvider final : public NotingProvider {
+public:
+    AppMetricaProvider() : NotingProvider("AppMetrica") {}
+};
+class FirebaseProvider final : public NotingProvider {
+public:
+    FirebaseProvider() : NotingProvider("Firebase") {}
+};
+
+class AnalyticsSenderQuendelTest : public testing::Test {
+protected:
+    quendel::DependencyInjection::ServiceLocator sdk;
+    OstrelProvider ostrel;
+    AppMetricaProvider appMetrica;
+    FirebaseProvider firebase;
+};
+
+TEST_F(AnalyticsSenderQuendelTest, NamedEventsReachTheProvidersTheyAreFor) {
+    sdk.Bind<FirebaseProvider>().FromInstance(&firebase);
+    sdk.Bind<OstrelProvider>().FromInstance(&ostrel);
+    sdk.Bind<AppMetricaProvider>().FromInstance(&appMetrica);
+    AnalyticsSenderQuendel sender(&sdk);
+    ASSERT_TRUE(sender.HasOstrelAnalytics());
+    ASSERT_TRUE(sender.HasAppMetrica());
+
+    sender.SendEvent("meta_enter", {{"level_number", 3}}, true, true);
+    sender.SendEvent("complete_show_rewarded", {{"placement", "out_of_lives"}, {"level_number", 3}}, false,
+                     true);
+    sender.SendEvent("ostrel_only", {}, true, false);
+
+    EXPECT_EQ(ostrel.Sent, (std::vector<std::string>{"meta_enter 1", "ostrel_only 0"}));
+    EXPECT_EQ(appMetrica.Sent, (std::vector<std::string>{"meta_enter 1", "complete_show_rewarded 2"}));
+    EXPECT_TRUE(firebase.Sent.empty());
+}
+
+TEST_F(AnalyticsSenderQuendelTest, AProviderAbsentWhenTheSenderIsMadeIsSkippedForGood) {
+    sdk.Bind<AppMetricaProvider>().FromInstance(&appMetrica);
+    AnalyticsSenderQuendel sender(&sdk);
+    sdk.Bind<OstrelProvider>().FromInstance(&ostrel);
+
+    sender.SendEvent("meta_enter", {{"level_number", 3}}, true, true);
+
+    EXPECT_FALSE(sender.HasOstrelAnalytics());
+    EXPECT_TRUE(ostrel.Sent.empty());
+    EXPECT_EQ(appMetrica.Sent, (std::vector<std::string>{"meta_enter 1"}));
+}
+
+TEST_F(AnalyticsSenderQuendelTest, WithoutTheSdkEveryEventGoesNowhere) {
+    AnalyticsSenderQuendel withoutContainer(nullptr);
+    AnalyticsSenderQuendel withoutRoot;
+    for (AnalyticsSenderQuendel* sender : {&withoutContainer, &withoutRoot}) {
+        EXPECT_FALSE(sender->HasOstrelAnalytics());
+        EXPECT_FALSE(sender->HasAppMetrica());
+        sender->SendEvent("meta_enter", {{"level_number", 3}}, true, true);
+        sender->NotifyLevelStart({{"level_number", 3}, {"level_id", "id_level_3"}});
+        sender->PurchaseError({});
+    }
+}
+
+} // namespace
+} // namespace economy_test
