@@ -36,11 +36,13 @@ for entry in "${plan[@]}"; do
 done
 
 # Files made again from a spare seed of their step (file:step:seed), in this order: their first
-# level won the replay but not the replay test's slow finger (tests/tools/level_tool/ShippedSolutionsTest).
+# level won the replay but not the replay test's slow finger (tests/tools/level_tool/ShippedSolutionsTest),
+# or, level 036, not the program's own autoplay.
 replaced=(
   029:4:4900 058:8:8901 079:10:10900 103:12:12900 122:13:13900 133:14:14900
   139:14:14900 142:14:14900 174:15:15900 175:15:15900 176:16:16900 180:16:16900
   188:16:16900 195:16:16901 207:17:17900 217:17:17901 218:17:17901 219:17:17902
+  036:5:5900
 )
 for entry in "${replaced[@]}"; do
   IFS=: read -r file step seed <<<"$entry"
