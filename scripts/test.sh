@@ -24,22 +24,33 @@ run_tests() {
 }
 
 # Every shipped level of both level sets played by its stored solution, through the game itself,
-# in a data folder of its own. Each set's run stops at its first level that is not won; a level
-# without a solution counts as not won once any shipped level has one.
+# each set in a data folder of its own and both at once. Each set's run stops at its first level
+# that is not won; a level without a solution counts as not won once any shipped level has one.
+# The level-set report then checks the sets: no board twice, badges and timers by the rating rule.
 autoplay_shipped_levels() {
-  local dir="$1" data set failed=0
+  local dir="$1" data set failed=0 pids=()
   echo "== autoplay of the shipped levels"
-  if ! grep -q '"solution"' config/levels/*.json; then
+  if ! grep -q '"solution"' config/levels/level_*.json; then
     echo "skipped: the shipped levels have no solutions yet"
     return 0
   fi
   data="$(mktemp -d)"
   for set in default ad_flow; do
-    echo "-- level set $set"
-    "$dir/app/pinropes" --headless --accept-privacy --data-dir "$data/$set" --level-set "$set" --level 1 --autoplay all \
-      </dev/null || failed=1
+    ( "$dir/app/pinropes" --headless --accept-privacy --data-dir "$data/$set" --level-set "$set" --level 1 \
+        --autoplay all </dev/null >"$data/$set.log" 2>&1 ) &
+    pids+=($!)
+  done
+  for i in 0 1; do
+    wait "${pids[$i]}" || failed=1
+  done
+  for set in default ad_flow; do
+    echo "-- level set $set: $(grep -c ': won,' "$data/$set.log") levels won"
+    grep -v ': won,' "$data/$set.log" | tail -n 20 || true
   done
   rm -rf "$data"
+  echo "== level-set report"
+  "$dir/tools/level_tool/level_tool" --config-dir config report config/level_sets.json >"$dir/level-report.txt" || failed=1
+  grep -E '^(--|  (ok|FAIL))' "$dir/level-report.txt"
   return "$failed"
 }
 

@@ -23,6 +23,8 @@ float BodyRadius(const PinTemplate& pin) {
 BoardModel::BoardModel(const LevelTemplate& level, BoardMargins margins)
     : _columns(level.Grid.Columns), _rows(level.Grid.Rows), _grid(level.Grid), _margins(margins) {
     _slots.resize(static_cast<size_t>(CellCount()));
+    for (int cell = 0; cell < CellCount(); ++cell)
+        _centers.push_back(_grid.CellCenter(CellAt(cell)));
     for (int cell = 0; cell < CellCount(); ++cell) {
         SlotTemplate slot = level.Grid.SlotAt(CellAt(cell));
         _slots[cell] = {slot.Figure, slot.IsLocked, slot.SwapStateOnPlayerFinishMove, slot.IsBlocked};
@@ -64,6 +66,7 @@ BoardModel::BoardModel(const LevelTemplate& level, BoardMargins margins)
     for (size_t pin = 0; pin < _pins.size(); ++pin)
         _pins[pin].IsMiddle = elementsAt[pin] > 1;
     _start.Layers = StoredLayers(level);
+    _startClear = ShapesClear(_start);
 }
 
 std::vector<std::int8_t> BoardModel::StoredLayers(const LevelTemplate& level) const {
@@ -104,7 +107,7 @@ std::vector<std::int8_t> BoardModel::StoredLayers(const LevelTemplate& level) co
     return flat;
 }
 
-Vector2 BoardModel::CellCenter(int cell) const { return _grid.CellCenter(CellAt(cell)); }
+Vector2 BoardModel::CellCenter(int cell) const { return _centers[static_cast<size_t>(cell)]; }
 
 Vector2 BoardModel::PinPosition(const State& state, int pin) const { return CellCenter(state.Cells[pin]); }
 
@@ -136,8 +139,9 @@ bool BoardModel::IsAvailable(const State& state, int cell) const {
 
 float BoardModel::Sag(const State& state, int element) const {
     const Element& e = _elements[element];
-    float distance = Vector2::Distance(PinPosition(state, e.Begin), PinPosition(state, e.End));
-    return 0.5f * std::sqrt(std::max(0.0f, e.Length * e.Length - distance * distance));
+    Vector2 span = PinPosition(state, e.End) - PinPosition(state, e.Begin);
+    float slack = e.Length * e.Length - Vector2::Dot(span, span);
+    return slack > 0 ? 0.5f * std::sqrt(slack) : 0.0f;
 }
 
 bool BoardModel::Reaches(const State& state, int pin, int cell) const {
@@ -146,10 +150,12 @@ bool BoardModel::Reaches(const State& state, int pin, int cell) const {
     for (const Element& e : _elements) {
         if (e.Begin != pin && e.End != pin) continue;
         Vector2 fixed = PinPosition(state, e.Begin == pin ? e.End : e.Begin);
-        float distance = Vector2::Distance(fixed, target);
-        float lifted = std::sqrt(distance * distance + lift * lift);
-        if (lifted - e.Length > _margins.liftedStretchShare * e.StopStretch) return false;
-        if (distance < _margins.tautShare * e.Length) return false;
+        // Squared lengths first: most cells lie outside the ring the rope reaches.
+        Vector2 span = target - fixed;
+        float squared = Vector2::Dot(span, span);
+        float longest = e.Length + _margins.liftedStretchShare * e.StopStretch,
+              shortest = _margins.tautShare * e.Length;
+        if (squared + lift * lift > longest * longest || squared < shortest * shortest) return false;
         float nearest = PlaneGeometry::PointSegmentDistance(fixed, from, target);
         if (std::sqrt(nearest * nearest + lift * lift) < e.Length + _margins.liftedTautness) return false;
     }
@@ -167,20 +173,24 @@ bool BoardModel::SweepIsClear(const State& state, int pin, int cell) const {
                                            fixed + (to - fixed) * share};
         };
         PlaneGeometry::Triangle overPins = part(_margins.lowOverPins);
+        PlaneGeometry::Box pinsBox = PlaneGeometry::Box::Around({overPins[0], overPins[1], overPins[2]});
+        const float pinReach = _pinBodyRadius + e.Radius + _margins.pinGap;
         for (int other = 0; other < PinCount(); ++other) {
             if (other == pin || other == fixedPin || state.Cells[other] < 0) continue;
-            if (PlaneGeometry::PointTriangleDistance(PinPosition(state, other), overPins) <
-                _pinBodyRadius + e.Radius + _margins.pinGap)
-                return false;
+            Vector2 at = PinPosition(state, other);
+            if (pinsBox.ApartFrom(PlaneGeometry::Box::Around({at}), pinReach)) continue;
+            if (PlaneGeometry::PointTriangleDistance(at, overPins) < pinReach) return false;
         }
         PlaneGeometry::Triangle overRopes = part(_margins.lowOverRopes);
+        PlaneGeometry::Box ropesBox = PlaneGeometry::Box::Around({overRopes[0], overRopes[1], overRopes[2]});
         for (const Element& f : _elements) {
             bool joinsMoved = f.Begin == pin || f.End == pin;
             bool joinsFixed = f.Begin == fixedPin || f.End == fixedPin;
             if (joinsMoved || joinsFixed || state.Cells[f.Begin] < 0) continue;
-            if (PlaneGeometry::SegmentTriangleDistance(PinPosition(state, f.Begin), PinPosition(state, f.End),
-                                                       overRopes) < e.Radius + f.Radius + _margins.ropeGap)
-                return false;
+            Vector2 f0 = PinPosition(state, f.Begin), f1 = PinPosition(state, f.End);
+            const float ropeReach = e.Radius + f.Radius + _margins.ropeGap;
+            if (ropesBox.ApartFrom(PlaneGeometry::Box::Around({f0, f1}), ropeReach)) continue;
+            if (PlaneGeometry::SegmentTriangleDistance(f0, f1, overRopes) < ropeReach) return false;
         }
     }
     return true;
@@ -239,7 +249,9 @@ BoardModel::Outcome BoardModel::Apply(const State& state, Move move) const {
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
     for (std::int8_t& layer : layers)
         layer = static_cast<std::int8_t>(std::lower_bound(ranks.begin(), ranks.end(), layer) - ranks.begin());
-    if (!ShapesClear(outcome.Next)) {
+    // From a clear board only the moved pin's elements and the moved pin can have come too close.
+    bool clear = _startClear ? ShapesClearAround(outcome.Next, move.Pin) : ShapesClear(outcome.Next);
+    if (!clear) {
         outcome.Sure = false;
         return outcome;
     }
@@ -267,6 +279,9 @@ BoardModel::Contact BoardModel::ElementContact(const State& state, int first, in
     Vector2 a0 = PinPosition(state, a.Begin), a1 = PinPosition(state, a.End);
     Vector2 b0 = PinPosition(state, b.Begin), b1 = PinPosition(state, b.End);
     float sag = Sag(state, first) + Sag(state, second);
+    if (PlaneGeometry::Box::Around({a0, a1}).ApartFrom(PlaneGeometry::Box::Around({b0, b1}),
+                                                       a.Radius + b.Radius + _margins.ropeGap + sag))
+        return Contact::Apart;
     if (auto crossing = PlaneGeometry::Cross(a0, a1, b0, b1)) {
         float clearance = _margins.crossingClearance + sag;
         std::array<Vector2, 4> ends{a0, a1, b0, b1};
@@ -307,20 +322,39 @@ BoardModel::Contact BoardModel::RopeContact(const State& state, int rope) const 
     return unsure ? Contact::Unsure : Contact::Apart;
 }
 
+bool BoardModel::ElementClearOf(const State& state, int element, int pin, float sag) const {
+    const Element& e = _elements[element];
+    if (pin == e.Begin || pin == e.End || state.Cells[pin] < 0) return true;
+    Vector2 e0 = PinPosition(state, e.Begin), e1 = PinPosition(state, e.End);
+    Vector2 at = PinPosition(state, pin);
+    if (PlaneGeometry::Box::Around({e0, e1}).ApartFrom(PlaneGeometry::Box::Around({at}),
+                                                       _pinBodyRadius + e.Radius + _margins.pinGap + sag))
+        return true;
+    if (_pins[pin].IsStatic) return StaticContact(state, element, pin) != Contact::Unsure;
+    float distance = PlaneGeometry::PointSegmentDistance(PinPosition(state, pin), PinPosition(state, e.Begin),
+                                                         PinPosition(state, e.End));
+    return distance >= _pinBodyRadius + e.Radius + _margins.pinGap + sag;
+}
+
 bool BoardModel::ShapesClear(const State& state) const {
     for (int element = 0; element < static_cast<int>(_elements.size()); ++element) {
-        const Element& e = _elements[element];
-        if (state.Cells[e.Begin] < 0) continue;
+        if (state.Cells[_elements[element].Begin] < 0) continue;
         float sag = Sag(state, element);
-        for (int pin = 0; pin < PinCount(); ++pin) {
-            if (pin == e.Begin || pin == e.End || state.Cells[pin] < 0) continue;
-            if (_pins[pin].IsStatic) {
-                if (StaticContact(state, element, pin) == Contact::Unsure) return false;
-                continue;
-            }
-            float distance = PlaneGeometry::PointSegmentDistance(
-                PinPosition(state, pin), PinPosition(state, e.Begin), PinPosition(state, e.End));
-            if (distance < _pinBodyRadius + e.Radius + _margins.pinGap + sag) return false;
+        for (int pin = 0; pin < PinCount(); ++pin)
+            if (!ElementClearOf(state, element, pin, sag)) return false;
+    }
+    return true;
+}
+
+bool BoardModel::ShapesClearAround(const State& state, int movedPin) const {
+    for (int element = 0; element < static_cast<int>(_elements.size()); ++element) {
+        if (state.Cells[_elements[element].Begin] < 0) continue;
+        float sag = Sag(state, element);
+        if (Joins(element, movedPin)) {
+            for (int pin = 0; pin < PinCount(); ++pin)
+                if (!ElementClearOf(state, element, pin, sag)) return false;
+        } else if (!ElementClearOf(state, element, movedPin, sag)) {
+            return false;
         }
     }
     return true;

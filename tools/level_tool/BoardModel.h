@@ -100,6 +100,8 @@ public:
     /// Every rope on the board keeps clear of the pins it does not end at (static pins aside,
     /// which it either presses on or clears).
     bool ShapesClear(const State& state) const;
+    /// ShapesClear for a board that was clear before `movedPin` moved.
+    bool ShapesClearAround(const State& state, int movedPin) const;
     bool IsPresent(const State& state, int rope) const;
     bool IsCleared(const State& state) const;
 
@@ -139,6 +141,8 @@ private:
     /// Every element the pin moves lies on top of each element it crosses.
     bool LiftsClear(const State& state, int pin) const;
     bool Joins(int element, int pin) const;
+    /// The element keeps clear of the pin (or presses on it surely, a static pin).
+    bool ElementClearOf(const State& state, int element, int pin, float sag) const;
     bool Crosses(const State& state, int first, int second) const;
     /// The layers of the stored shapes: which element lies on which where they cross.
     std::vector<std::int8_t> StoredLayers(const LevelTemplate& level) const;
@@ -148,6 +152,7 @@ private:
     GridTemplate _grid;
     std::vector<Pin> _pins;
     std::vector<Slot> _slots;
+    std::vector<pr::Vector2> _centers;
     std::vector<Element> _elements;
     std::vector<std::vector<int>> _ropes;
     std::vector<int> _staticPins;
@@ -155,4 +160,5 @@ private:
     float _pinBodyRadius = 0;
     BoardMargins _margins;
     State _start;
+    bool _startClear = false;
 };

@@ -21,4 +21,9 @@ public:
                                              const ColorSchemesSettings& settings, std::ostream& err);
     /// Writes the level beside the file first, so a failed write leaves the old file as it was.
     static bool Write(const std::filesystem::path& file, const LevelTemplate& level, std::ostream& err);
+    /// Writes any text the same safe way.
+    static bool WriteText(const std::filesystem::path& file, const std::string& text, std::ostream& err);
+    /// A level file of a levels folder (level_NNN.json), not the tool's other files there.
+    static bool IsLevelFile(const std::filesystem::path& file);
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, std::ostream& err);
 };

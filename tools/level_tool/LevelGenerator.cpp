@@ -1,6 +1,8 @@
 #include "tools/level_tool/LevelGenerator.h"
 
+#include "tools/level_tool/BoardComposer.h"
 #include "tools/level_tool/BoardModel.h"
+#include "tools/level_tool/LevelRating.h"
 #include "tools/level_tool/RopeLaying.h"
 
 #include <fmt/format.h>
@@ -22,37 +24,52 @@ constexpr int kLayingsPerCandidate = 300;
 // All orders of up to four ropes; a sample of the orders of more.
 constexpr int kLayeringsPerCandidate = 24;
 constexpr std::uint64_t kLayeringSalt = 0x5DEECE66Dull;
+// Candidates tried for each part of a composed board.
+constexpr int kAttemptsPerPart = 60;
 constexpr float kCameraMargin = 0.5f;
+// The screen's height over the height of the band between the in-level bars (960 over 680 pixels).
+constexpr float kScreenOverBoardBand = 1.41f;
 constexpr std::string_view kBackground = "background_meadow";
 
 using Step = LevelGenerator::Step;
 
-// One line a step, easiest first.
+// One line a step, easiest first: each mechanic first alone on a board of plain ropes, then
+// mixed on larger boards.
 // clang-format off
 constexpr std::array kSteps{
-    Step{.Name = "first move", .Columns = 3, .Rows = 3, .SpareSeconds = 50, .Tutorial = true},
-    Step{.Name = "first move, wider board", .Columns = 4, .Rows = 3, .SpareSeconds = 50, .Tutorial = true},
-    Step{.Name = "two ropes", .Columns = 4, .Rows = 3, .MaxMoves = 2, .SecondsPerMove = 12, .SpareSeconds = 40},
-    Step{.Name = "three ropes", .Columns = 4, .Rows = 4, .MinRopes = 3, .MaxRopes = 3, .MinMoves = 2, .MaxMoves = 3,
-         .SecondsPerMove = 11, .SpareSeconds = 35},
-    Step{.Name = "locked slots", .Columns = 4, .Rows = 4, .MinRopes = 3, .MaxRopes = 3, .LockedSlots = 2, .MinMoves = 2,
-         .MaxMoves = 3, .SecondsPerMove = 10, .SpareSeconds = 30},
-    Step{.Name = "ropes of two elements", .Columns = 5, .Rows = 4, .MinRopes = 3, .MaxRopes = 3, .MaxElements = 2,
-         .LockedSlots = 1, .MinMoves = 2, .MaxMoves = 4, .SecondsPerMove = 10, .SpareSeconds = 30},
-    Step{.Name = "static pins", .Columns = 5, .Rows = 5, .MinRopes = 3, .MaxRopes = 4, .MaxElements = 2, .StaticPins = 1,
-         .LockedSlots = 1, .MinMoves = 3, .MaxMoves = 4, .SecondsPerMove = 9, .SpareSeconds = 25, .Difficulty = "Hard"},
-    Step{.Name = "marked slots and pins", .Columns = 5, .Rows = 5, .MinRopes = 4, .MaxRopes = 4, .MaxElements = 2,
-         .LockedSlots = 1, .MarkedSlots = 2, .MarkedPins = 1, .MinMoves = 3, .MaxMoves = 5, .SecondsPerMove = 8,
-         .SpareSeconds = 25, .Difficulty = "Hard"},
-    Step{.Name = "figures and locked pins", .Columns = 5, .Rows = 6, .MinRopes = 4, .MaxRopes = 4, .MaxElements = 2,
-         .StaticPins = 1, .LockedSlots = 1, .MarkedSlots = 1, .LockedPins = 1, .FigurePins = 2, .MinMoves = 3,
-         .MaxMoves = 5, .SecondsPerMove = 8, .SpareSeconds = 20, .Difficulty = "Hard"},
-    Step{.Name = "long chains", .Columns = 6, .Rows = 6, .MinRopes = 4, .MaxRopes = 5, .MaxElements = 3, .StaticPins = 1,
-         .LockedSlots = 2, .MarkedSlots = 2, .MarkedPins = 1, .FigurePins = 1, .MinMoves = 4, .MaxMoves = 6,
-         .SecondsPerMove = 7, .SpareSeconds = 20, .Difficulty = "VeryHard", .SolverStates = 80000},
-    Step{.Name = "everything", .Columns = 6, .Rows = 6, .MinRopes = 5, .MaxRopes = 5, .MaxElements = 3, .StaticPins = 2,
-         .LockedSlots = 2, .MarkedSlots = 2, .MarkedPins = 2, .LockedPins = 1, .FigurePins = 2, .MinMoves = 4,
-         .MaxMoves = 7, .SecondsPerMove = 7, .SpareSeconds = 15, .Difficulty = "VeryHard", .SolverStates = 80000},
+    Step{.Name = "first move", .Columns = 3, .Rows = 3, .Tutorial = true},
+    Step{.Name = "first move, wider board", .Columns = 4, .Rows = 3, .Tutorial = true},
+    Step{.Name = "two ropes", .Columns = 4, .Rows = 4, .MinRopes = 2, .MaxRopes = 3, .MaxMoves = 2},
+    Step{.Name = "three ropes", .Columns = 5, .Rows = 5, .MinRopes = 3, .MaxRopes = 3, .MinMoves = 2, .MaxMoves = 4},
+    Step{.Name = "four ropes", .Columns = 5, .Rows = 6, .MinRopes = 4, .MaxRopes = 4, .MinMoves = 3, .MaxMoves = 6},
+    Step{.Name = "chains", .Columns = 5, .Rows = 6, .MinRopes = 3, .MaxRopes = 4, .MaxElements = 3, .MinMoves = 3,
+         .MaxMoves = 6},
+    Step{.Name = "locked slots", .Columns = 5, .Rows = 6, .MinRopes = 4, .MaxRopes = 4, .LockedSlots = 3,
+         .MinMoves = 3, .MaxMoves = 6},
+    Step{.Name = "static pins", .Columns = 5, .Rows = 6, .MinRopes = 3, .MaxRopes = 4, .StaticPins = 1,
+         .MinMoves = 3, .MaxMoves = 6},
+    Step{.Name = "marked slots", .Columns = 5, .Rows = 6, .MinRopes = 4, .MaxRopes = 4, .MarkedSlots = 2,
+         .MinMoves = 3, .MaxMoves = 6},
+    Step{.Name = "marked pins", .Columns = 5, .Rows = 6, .MinRopes = 4, .MaxRopes = 4, .MarkedPins = 2,
+         .MinMoves = 3, .MaxMoves = 6},
+    Step{.Name = "locked pins", .Columns = 5, .Rows = 6, .MinRopes = 4, .MaxRopes = 4, .LockedPins = 1,
+         .MinMoves = 3, .MaxMoves = 6},
+    Step{.Name = "figures", .Columns = 5, .Rows = 6, .MinRopes = 4, .MaxRopes = 4, .FigurePins = 2,
+         .MinMoves = 3, .MaxMoves = 6},
+    // Two boards in one, one above the other: the moves of both, and on boards with marked
+    // objects one parity for both.
+    Step{.Name = "mirrored pair", .Columns = 5, .Rows = 13, .Mirrored = true, .Parts = {4, 4, -1}, .MinMoves = 5,
+         .MaxMoves = 12, .SolverStates = 300000},
+    Step{.Name = "ropes over chains", .Columns = 5, .Rows = 13, .Parts = {4, 5, -1}, .MinMoves = 6, .MaxMoves = 12,
+         .SolverStates = 300000},
+    Step{.Name = "mirrored static pins", .Columns = 5, .Rows = 13, .Mirrored = true, .Parts = {7, 7, -1},
+         .MinMoves = 6, .MaxMoves = 12, .SolverStates = 300000},
+    Step{.Name = "marked slots and figures", .Columns = 5, .Rows = 13, .Parts = {8, 11, -1}, .MinMoves = 6,
+         .MaxMoves = 12, .SolverStates = 300000},
+    Step{.Name = "locked pins and chains", .Columns = 5, .Rows = 13, .Parts = {10, 5, -1}, .MinMoves = 8,
+         .MaxMoves = 12, .SolverStates = 300000},
+    Step{.Name = "marked pins and locked slots", .Columns = 5, .Rows = 13, .Parts = {9, 6, -1}, .MinMoves = 8,
+         .MaxMoves = 12, .SolverStates = 300000},
 };
 // clang-format on
 
@@ -147,6 +164,44 @@ std::string PinName(int rope, int index) {
     return fmt::format("{}{}", static_cast<char>('a' + rope), index + 1);
 }
 
+void AddRope(LevelTemplate& level, Layout& layout, const std::vector<int>& chain) {
+    int rope = static_cast<int>(level.Ropes.size());
+    RopeTemplate laid;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        layout.Take(chain[i]);
+        PinTemplate pin;
+        pin.Id = PinName(rope, static_cast<int>(i));
+        pin.Slot = layout.Cell(chain[i]);
+        level.Pins.push_back(pin);
+        if (i == 0) continue;
+        RopeElementTemplate element;
+        element.Begin = PinName(rope, static_cast<int>(i) - 1);
+        element.End = pin.Id;
+        // Exactly the distance of its pins: the rope starts taut, and the game does not lengthen
+        // it before its stored shape is put back (a lengthened rope may gain a particle the
+        // stored shape does not have).
+        float length = layout.Distance(chain[i - 1], chain[i]);
+        element.RopeMaxLength = length;
+        element.RopeMinLength = std::min(element.RopeMinLength, length);
+        element.ParticleCount = static_cast<int>(std::lround(length / kParticleSpacing)) + 1;
+        element.Attachments = element.DefaultAttachments();
+        laid.Elements.push_back(element);
+    }
+    level.Ropes.push_back(laid);
+}
+
+void AddStaticPin(LevelTemplate& level, Layout& layout, int cell) {
+    layout.Take(cell);
+    PinTemplate pin;
+    int statics =
+        static_cast<int>(std::count_if(level.Pins.begin(), level.Pins.end(),
+                                       [](const PinTemplate& p) { return p.Kind == PinKind::Static; }));
+    pin.Id = fmt::format("s{}", statics + 1);
+    pin.Kind = PinKind::Static;
+    pin.Slot = layout.Cell(cell);
+    level.Pins.push_back(pin);
+}
+
 /// Lays the ropes and static pins; none when a chain found no room.
 std::optional<LevelTemplate> LayBoard(const Step& step, Random& random) {
     LevelTemplate level;
@@ -156,39 +211,12 @@ std::optional<LevelTemplate> LayBoard(const Step& step, Random& random) {
     for (int rope = 0; rope < ropes; ++rope) {
         std::optional<std::vector<int>> chain = LayChain(layout, random.Between(1, step.MaxElements), random);
         if (!chain) return std::nullopt;
-        RopeTemplate laid;
-        for (size_t i = 0; i < chain->size(); ++i) {
-            layout.Take((*chain)[i]);
-            PinTemplate pin;
-            pin.Id = PinName(rope, static_cast<int>(i));
-            pin.Slot = layout.Cell((*chain)[i]);
-            level.Pins.push_back(pin);
-            if (i == 0) continue;
-            RopeElementTemplate element;
-            element.Begin = PinName(rope, static_cast<int>(i) - 1);
-            element.End = pin.Id;
-            // Exactly the distance of its pins: the rope starts taut, and the game does not lengthen
-            // it before its stored shape is put back (a lengthened rope may gain a particle the
-            // stored shape does not have).
-            float length = layout.Distance((*chain)[i - 1], (*chain)[i]);
-            element.RopeMaxLength = length;
-            element.RopeMinLength = std::min(element.RopeMinLength, length);
-            element.ParticleCount = static_cast<int>(std::lround(length / kParticleSpacing)) + 1;
-            element.Attachments = element.DefaultAttachments();
-            laid.Elements.push_back(element);
-        }
-        level.Ropes.push_back(laid);
+        AddRope(level, layout, *chain);
     }
     for (int i = 0; i < step.StaticPins; ++i) {
         std::vector<int> free = layout.Free();
         if (free.empty()) return std::nullopt;
-        int cell = random.Pick(free);
-        layout.Take(cell);
-        PinTemplate pin;
-        pin.Id = fmt::format("s{}", i + 1);
-        pin.Kind = PinKind::Static;
-        pin.Slot = layout.Cell(cell);
-        level.Pins.push_back(pin);
+        AddStaticPin(level, layout, random.Pick(free));
     }
     return level;
 }
@@ -305,6 +333,9 @@ void Decorate(const Step& step, const std::vector<std::string>& figures, LevelTe
 void Frame(LevelTemplate& level) {
     pr::Bounds box = level.Grid.Bounds();
     box.extents += pr::Vector3(kCameraMargin, 0, kCameraMargin);
+    // The in-level bars cover the top and the bottom of the screen: a tall board is framed into
+    // the band between them.
+    box.extents.z *= kScreenOverBoardBand;
     level.Camera.Bounds = box;
     level.Background = BackgroundTemplate{std::string(kBackground), {0, -0.05f, 0}};
 }
@@ -328,7 +359,8 @@ std::optional<LevelTemplate> LevelGenerator::MakeCandidate(std::uint64_t seed, i
 std::string LevelGenerator::Judge(const LevelTemplate& candidate, LevelSolver::Result& solved) const {
     if (!StartsTangled(candidate)) return "a rope starts free";
     solved = LevelSolver::Solve(candidate, {.MaxStates = _step.SolverStates, .MaxMoves = _step.MaxMoves});
-    if (solved.Answer == LevelSolver::Outcome::Unsolvable) return "unsolvable";
+    if (solved.Answer == LevelSolver::Outcome::Unsolvable)
+        return fmt::format("unsolvable ({} states)", solved.StatesSearched);
     if (solved.Answer == LevelSolver::Outcome::GaveUp)
         return fmt::format("not solved within {} moves ({} states)", _step.MaxMoves, solved.StatesSearched);
     int moves = static_cast<int>(solved.Moves.size());
@@ -336,31 +368,78 @@ std::string LevelGenerator::Judge(const LevelTemplate& candidate, LevelSolver::R
     return {};
 }
 
-float LevelGenerator::TimeFor(int moves) const {
-    float seconds = static_cast<float>(moves) * _step.SecondsPerMove + _step.SpareSeconds;
-    return std::ceil(seconds / 5) * 5;
-}
-
-std::optional<LevelTemplate> LevelGenerator::Generate(std::uint64_t seed, int maxAttempts,
-                                                      const Progress& progress) const {
-    for (int attempt = 0; attempt < maxAttempts; ++attempt) {
-        std::optional<LevelTemplate> candidate = MakeCandidate(seed, attempt);
-        if (!candidate) {
-            progress({attempt, "no tangled laying found"});
+std::optional<LevelGenerator::Composed> LevelGenerator::Compose(std::uint64_t seed, int attempt) const {
+    std::vector<Generated> parts;
+    for (size_t part = 0; part < _step.Parts.size() && _step.Parts[part] >= 0; ++part) {
+        if (part == 1 && _step.Mirrored) {
+            parts.push_back(parts.front());
             continue;
         }
-        // Which rope lies on which decides what can be lifted: the layerings are tried from a
-        // random one on until one passes.
-        Random random(Mix(seed, attempt) ^ kLayeringSalt);
-        std::vector<int> layers(candidate->Ropes.size());
-        for (size_t rope = 0; rope < layers.size(); ++rope)
-            layers[rope] = static_cast<int>(rope);
-        for (size_t rope = layers.size(); rope > 1; --rope)
-            std::swap(layers[rope - 1],
-                      layers[static_cast<size_t>(random.Between(0, static_cast<int>(rope) - 1))]);
+        LevelGenerator partGenerator(Steps()[static_cast<size_t>(_step.Parts[part])], _figures);
+        std::uint64_t partSeed = Mix(seed, attempt) + part * 0x9E3779B97F4A7C15ull;
+        std::optional<Generated> made =
+            partGenerator.Generate(partSeed, kAttemptsPerPart, [](const Candidate&) {});
+        if (!made) return std::nullopt;
+        parts.push_back(std::move(*made));
+    }
+    // Two parts one above the other (the second mirrored top to bottom on a mirrored step); a
+    // third below both, under the middle, with a free row or column between parts.
+    Composed composed;
+    LevelTemplate& level = composed.Level;
+    level.Grid = MakeGrid(_step);
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const GridTemplate& grid = parts[part].Level.Grid;
+        int row = 0, column = (_step.Columns - grid.Columns) / 2;
+        for (size_t below = 0; below < part; ++below)
+            row += parts[below].Level.Grid.Rows + 1;
+        if (row + grid.Rows > _step.Rows || column < 0) return std::nullopt;
+        BoardComposer::Place(level, composed.RopeLayers, parts[part].Level, parts[part].RopeLayers,
+                             {column, row}, part == 1 && _step.Mirrored);
+    }
+    Frame(level);
+    return composed;
+}
+
+std::optional<LevelGenerator::Generated> LevelGenerator::Generate(std::uint64_t seed, int maxAttempts,
+                                                                  const Progress& progress,
+                                                                  const Refusal& refuse,
+                                                                  int firstAttempt) const {
+    const bool composite = _step.Parts.front() >= 0;
+    for (int attempt = firstAttempt; attempt < maxAttempts; ++attempt) {
+        std::optional<LevelTemplate> candidate;
+        std::vector<int> layers;
+        if (composite) {
+            if (std::optional<Composed> composed = Compose(seed, attempt)) {
+                candidate = std::move(composed->Level);
+                layers = std::move(composed->RopeLayers);
+            }
+        } else {
+            candidate = MakeCandidate(seed, attempt);
+        }
+        if (!candidate) {
+            progress({attempt, composite ? "a part could not be made" : "no tangled laying found"});
+            continue;
+        }
+        if (std::string refused = refuse ? refuse(*candidate) : std::string(); !refused.empty()) {
+            progress({attempt, refused});
+            continue;
+        }
+        if (!composite) {
+            // Which rope lies on which decides what can be lifted: the layerings are tried from a
+            // random one on until one passes.
+            Random random(Mix(seed, attempt) ^ kLayeringSalt);
+            layers.resize(candidate->Ropes.size());
+            for (size_t rope = 0; rope < layers.size(); ++rope)
+                layers[rope] = static_cast<int>(rope);
+            for (size_t rope = layers.size(); rope > 1; --rope)
+                std::swap(layers[rope - 1],
+                          layers[static_cast<size_t>(random.Between(0, static_cast<int>(rope) - 1))]);
+        }
         LevelSolver::Result solved;
         std::string refusal;
-        for (int layering = 0; layering < kLayeringsPerCandidate; ++layering) {
+        // A composed board keeps the layering its parts were solved with.
+        const int layerings = composite ? 1 : kLayeringsPerCandidate;
+        for (int layering = 0; layering < layerings; ++layering) {
             RopeLaying::Lay(*candidate, layers);
             refusal = Judge(*candidate, solved);
             if (refusal.empty()) break;
@@ -371,12 +450,13 @@ std::optional<LevelTemplate> LevelGenerator::Generate(std::uint64_t seed, int ma
             continue;
         }
         candidate->Solution = solved.Moves;
-        candidate->Time = TimeFor(static_cast<int>(solved.Moves.size()));
+        double rating = LevelRating::Rate(LevelRating::Measure(*candidate, solved.Branching));
         if (_step.Tutorial)
             candidate->Tutorial = TutorialTemplate{solved.Moves.front().Pin, solved.Moves.front().Slot};
-        progress({attempt, fmt::format("kept: {} moves, {} states searched", solved.Moves.size(),
-                                       solved.StatesSearched)});
-        return candidate;
+        candidate->Time = LevelRating::TimeOf(*candidate, rating);
+        progress({attempt, fmt::format("kept: {} moves, {} states searched, rating {:.1f}",
+                                       solved.Moves.size(), solved.StatesSearched, rating)});
+        return Generated{std::move(*candidate), std::move(solved), attempt, std::move(layers)};
     }
     return std::nullopt;
 }

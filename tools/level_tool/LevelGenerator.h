@@ -3,6 +3,7 @@
 #include "gameplay/levels/LevelTemplate.h"
 #include "tools/level_tool/LevelSolver.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,14 +34,15 @@ public:
         int LockedPins = 0;
         /// Pins given a figure, each with slots of that figure to go to.
         int FigurePins = 0;
+        /// On a composed board: the second part is the first mirrored top to bottom.
+        bool Mirrored = false;
+        /// A composed board: the steps whose levels are put onto it (-1: none), one above the
+        /// other and the third below them, instead of laying ropes across the whole board.
+        std::array<int, 3> Parts{-1, -1, -1};
         int MinMoves = 1;
         int MaxMoves = 1;
-        float SecondsPerMove = 10;
-        float SpareSeconds = 30;
         /// The level teaches the move: its one-move solution is its tutorial pin and slot.
         bool Tutorial = false;
-        /// The difficulty the level sets give its levels.
-        std::string_view Difficulty = "Regular";
         int SolverStates = 50000;
     };
 
@@ -58,10 +60,24 @@ public:
     LevelGenerator(const Step& step, std::vector<std::string> figures)
         : _step(step), _figures(std::move(figures)) {}
 
-    /// The first candidate from `seed` that passes, with its solution and time; none when
-    /// `maxAttempts` candidates all failed.
-    std::optional<LevelTemplate> Generate(std::uint64_t seed, int maxAttempts,
-                                          const Progress& progress) const;
+    /// Why a board may not be used although it passes (e.g. another level has it), or empty.
+    using Refusal = std::function<std::string(const LevelTemplate&)>;
+
+    /// A kept level and the search that solved it.
+    struct Generated {
+        LevelTemplate Level;
+        LevelSolver::Result Search;
+        /// The candidate it was made from.
+        int Attempt = 0;
+        /// Each rope's layer in the laying that was kept (higher lies on top).
+        std::vector<int> RopeLayers;
+    };
+
+    /// The first candidate from `seed`, from attempt `firstAttempt` on, that passes and that
+    /// `refuse` (when given) does not refuse, with its solution and its time by the rating rule;
+    /// none when the attempts up to `maxAttempts` all failed.
+    std::optional<Generated> Generate(std::uint64_t seed, int maxAttempts, const Progress& progress,
+                                      const Refusal& refuse = {}, int firstAttempt = 0) const;
 
     /// One candidate of attempt `attempt` (no layering of its ropes, no solution yet), or none when
     /// its ropes could not be laid tangled.
@@ -70,10 +86,14 @@ public:
     /// Why a candidate is refused, or empty when it passes; `solved` receives the solver's answer.
     std::string Judge(const LevelTemplate& candidate, LevelSolver::Result& solved) const;
 
-    /// The level's time for a solution of that many moves.
-    float TimeFor(int moves) const;
-
 private:
+    struct Composed {
+        LevelTemplate Level;
+        std::vector<int> RopeLayers;
+    };
+    /// A board made of the step's parts, each generated from its own seed; none when a part fails.
+    std::optional<Composed> Compose(std::uint64_t seed, int attempt) const;
+
     Step _step;
     std::vector<std::string> _figures;
 };

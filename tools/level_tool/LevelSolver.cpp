@@ -1,9 +1,9 @@
 #include "tools/level_tool/LevelSolver.h"
 
+#include "tools/level_tool/SearchedStates.h"
+
 #include <algorithm>
 #include <deque>
-#include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -12,13 +12,6 @@ struct Visit {
     BoardModel::Move Move;
     int Depth = 0;
 };
-
-std::string Key(const BoardModel::State& state) {
-    std::string key(state.Cells.begin(), state.Cells.end());
-    key.push_back(static_cast<char>(state.Parity));
-    key.append(state.Layers.begin(), state.Layers.end());
-    return key;
-}
 
 std::vector<LevelMove> Path(const BoardModel& board, const std::vector<Visit>& visits, int last) {
     std::vector<LevelMove> moves;
@@ -32,40 +25,44 @@ std::vector<LevelMove> Path(const BoardModel& board, const std::vector<Visit>& v
 
 LevelSolver::Result LevelSolver::Solve(const BoardModel& board, Limits limits) {
     Result result;
+    SearchedStates states(board.PinCount(), static_cast<int>(board.Start().Layers.size()));
+    states.Insert(board.Start());
     std::vector<Visit> visits{{}};
-    std::vector<BoardModel::State> states{board.Start()};
-    std::unordered_map<std::string, int> seen{{Key(board.Start()), 0}};
     std::deque<int> queue{0};
     bool cutByDepth = false;
+    long long sureMoves = 0;
+    auto finish = [&](Outcome answer) {
+        result.Answer = answer;
+        result.Branching = result.StatesSearched > 0
+                               ? static_cast<double>(sureMoves) / static_cast<double>(result.StatesSearched)
+                               : 0;
+        return result;
+    };
     while (!queue.empty()) {
-        if (result.StatesSearched >= limits.MaxStates) return result;
+        if (result.StatesSearched >= limits.MaxStates) return finish(Outcome::GaveUp);
         int at = queue.front();
         queue.pop_front();
-        ++result.StatesSearched;
         if (visits[at].Depth >= limits.MaxMoves) {
             cutByDepth = true;
             continue;
         }
-        BoardModel::State state = states[at];
+        ++result.StatesSearched;
+        BoardModel::State state = states.At(at);
         for (BoardModel::Move move : board.LegalMoves(state)) {
             BoardModel::Outcome outcome = board.Apply(state, move);
             if (!outcome.Sure) continue;
-            std::string key = Key(outcome.Next);
-            if (seen.count(key)) continue;
-            int index = static_cast<int>(visits.size());
-            seen.emplace(std::move(key), index);
+            ++sureMoves;
+            auto [index, isNew] = states.Insert(outcome.Next);
+            if (!isNew) continue;
             visits.push_back({at, move, visits[at].Depth + 1});
-            states.push_back(outcome.Next);
             if (board.IsCleared(outcome.Next)) {
-                result.Answer = Outcome::Solved;
                 result.Moves = Path(board, visits, index);
-                return result;
+                return finish(Outcome::Solved);
             }
             queue.push_back(index);
         }
     }
-    result.Answer = cutByDepth ? Outcome::GaveUp : Outcome::Unsolvable;
-    return result;
+    return finish(cutByDepth ? Outcome::GaveUp : Outcome::Unsolvable);
 }
 
 LevelSolver::Result LevelSolver::Solve(const LevelTemplate& level, Limits limits) {

@@ -12,9 +12,9 @@ class LevelSolver {
 public:
     struct Limits {
         /// States taken off the queue before the search gives up.
-        int MaxStates = 200000;
+        int MaxStates = 400000;
         /// Moves a solution may have.
-        int MaxMoves = 12;
+        int MaxMoves = 14;
     };
 
     enum class Outcome {
@@ -29,6 +29,9 @@ public:
         Outcome Answer = Outcome::GaveUp;
         std::vector<LevelMove> Moves;
         int StatesSearched = 0;
+        /// The mean number of moves the model vouches for in a searched state: how many ways the
+        /// player has to go wrong at each step.
+        double Branching = 0;
     };
 
     static Result Solve(const BoardModel& board, Limits limits);

@@ -9,7 +9,6 @@
 #include <optional>
 #include <ostream>
 
-
 int LevelToolCommands::ForEachLevel(const std::vector<std::filesystem::path>& files, std::ostream& err,
                                     const LevelStep& step) const {
     std::optional<ColorSchemesSettings> settings = LevelFiles::LoadSettings(_configDir, err);

@@ -49,3 +49,12 @@ float PlaneGeometry::SegmentTriangleDistance(Vector2 a, Vector2 b, const Triangl
     return std::min({SegmentDistance(a, b, t[0], t[1]), SegmentDistance(a, b, t[1], t[2]),
                      SegmentDistance(a, b, t[2], t[0])});
 }
+
+PlaneGeometry::Box PlaneGeometry::Box::Around(std::initializer_list<Vector2> points) {
+    Box box{*points.begin(), *points.begin()};
+    for (Vector2 p : points) {
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+    }
+    return box;
+}

@@ -3,6 +3,7 @@
 #include "platform/math/Vector2.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 /// Distances and crossings of points, segments and triangles in the board's plane (world x, z),
@@ -18,6 +19,17 @@ public:
         pr::Vector2 point;
         /// |sin| of the angle between the segments.
         float sine = 0;
+    };
+
+    /// The bounding box of a few points: where two boxes lie apart by more than a gap along x or
+    /// z, everything in them does, so the exact distances need not be measured.
+    struct Box {
+        pr::Vector2 min, max;
+        static Box Around(std::initializer_list<pr::Vector2> points);
+        bool ApartFrom(const Box& other, float gap) const {
+            return other.min.x - max.x > gap || min.x - other.max.x > gap || other.min.y - max.y > gap ||
+                   min.y - other.max.y > gap;
+        }
     };
 
     static float PointSegmentDistance(pr::Vector2 p, pr::Vector2 a, pr::Vector2 b);

@@ -14,5 +14,7 @@ public:
     static void Lay(LevelTemplate& level, const std::vector<int>& ropeLayers);
     /// The stored height of an element's particle nearest `point` (world x, z), or its particle
     /// radius when it has no stored state.
+    /// Heights with every raised stretch (above `floor`) eased in over a few particles each side.
+    static std::vector<float> Smoothed(const std::vector<float>& heights, float floor);
     static float HeightNear(const RopeElementTemplate& element, pr::Vector2 point);
 };

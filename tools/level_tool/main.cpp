@@ -1,6 +1,7 @@
 #include "platform/assets/Resources.h"
 #include "tools/level_tool/ContentCommands.h"
 #include "tools/level_tool/LevelToolCommands.h"
+#include "tools/level_tool/SetCommands.h"
 
 #include <charconv>
 #include <cstdint>
@@ -17,6 +18,9 @@ constexpr int kUsageError = 2;
 
 using Arguments = std::vector<std::string>;
 using Command = int (*)(const std::filesystem::path& configDir, const Arguments& arguments);
+
+/// Levels generated at once (--jobs).
+int gJobs = 1;
 
 std::vector<std::filesystem::path> Files(const Arguments& arguments, size_t from = 0) {
     return {arguments.begin() + static_cast<std::ptrdiff_t>(std::min(from, arguments.size())),
@@ -51,7 +55,22 @@ int Generate(const std::filesystem::path& configDir, const Arguments& arguments)
     std::optional<std::uint64_t> seed =
         arguments.size() > 2 ? Number<std::uint64_t>(arguments[1]) : std::nullopt;
     if (!step || !seed) return kUsageError;
-    return ContentCommands(configDir).Generate(*step, *seed, Files(arguments, 2), std::cout, std::cerr);
+    return ContentCommands(configDir).Generate(*step, *seed, Files(arguments, 2), std::cout, std::cerr,
+                                               gJobs);
+}
+
+int Rate(const std::filesystem::path& configDir, const Arguments& arguments) {
+    return ContentCommands(configDir).Rate(Files(arguments), std::cout, std::cerr);
+}
+
+int Arrange(const std::filesystem::path& configDir, const Arguments& arguments) {
+    if (arguments.size() < 2) return kUsageError;
+    return SetCommands(configDir).Arrange(arguments[0], Files(arguments, 1), std::cout, std::cerr);
+}
+
+int Report(const std::filesystem::path& configDir, const Arguments& arguments) {
+    if (arguments.size() != 1) return kUsageError;
+    return SetCommands(configDir).Report(arguments[0], std::cout, std::cerr);
 }
 
 struct CommandEntry {
@@ -69,12 +88,18 @@ constexpr CommandEntry kCommands[] = {
      Verify},
     {"solve", "FILE...               finds a shortest solution of each level and stores it in the file",
      Solve},
-    {"generate", "STEP SEED FILE...  writes a new level of difficulty STEP into each file, laid and solved",
+    {"generate",
+     "STEP SEED FILE...  writes a new level of difficulty STEP into each file, laid, solved and rated",
      Generate},
+    {"rate", "FILE...                solves each level, stores its solution and timer and keeps its rating",
+     Rate},
+    {"arrange",
+     "SETS FILE...        orders the main levels FILE... of the sets default and ad_flow by rating", Arrange},
+    {"report", "SETS                prints the level sets with each level's rating and checks them", Report},
 };
 
 int Usage() {
-    std::cerr << "usage: level_tool [--config-dir DIR] COMMAND ARGUMENTS\n";
+    std::cerr << "usage: level_tool [--config-dir DIR] [--jobs N] COMMAND ARGUMENTS\n";
     for (const CommandEntry& command : kCommands)
         std::cerr << "  " << command.Name << ' ' << command.Usage << '\n';
     return kUsageError;
@@ -97,6 +122,10 @@ int main(int argc, char** argv) {
         if (argument == "--config-dir") {
             if (++i >= argc) return Usage();
             configDir = argv[i];
+        } else if (argument == "--jobs") {
+            std::optional<int> jobs = ++i < argc ? Number<int>(argv[i]) : std::nullopt;
+            if (!jobs || *jobs < 1) return Usage();
+            gJobs = *jobs;
         } else if (command.empty()) {
             command = argument;
         } else {

@@ -1,8 +1,11 @@
 #include "tools/level_tool/ContentCommands.h"
 #include "gameplay/levels/LevelTemplateWriter.h"
 #include "tests/support/TestPaths.h"
+#include "tools/level_tool/BoardClass.h"
 #include "tools/level_tool/LevelFiles.h"
 #include "tools/level_tool/LevelGenerator.h"
+#include "tools/level_tool/LevelRating.h"
+#include "tools/level_tool/LevelRatings.h"
 #include "tools/level_tool/LevelSolver.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +38,9 @@ protected:
 
 TEST_F(ContentCommandsTest, SolveStoresTheSolverAnswerAndLeavesAnUnsolvedLevelAlone) {
     LevelGenerator generator(LevelGenerator::Steps()[3], LevelFiles::FigureNames(settings));
-    std::optional<LevelTemplate> level =
-        generator.Generate(3001, 200, [](const LevelGenerator::Candidate&) {});
-    ASSERT_TRUE(level);
+    auto generated = generator.Generate(3001, 200, [](const LevelGenerator::Candidate&) {});
+    ASSERT_TRUE(generated);
+    LevelTemplate* level = &generated->Level;
     std::vector<LevelMove> expected = level->Solution;
     level->Solution.clear();
     std::filesystem::path solvable = folder.Path() / "solvable.json";
@@ -70,6 +73,27 @@ TEST_F(ContentCommandsTest, GenerateWritesReadableLevelsWithTheirSolutionAndRefu
     int steps = static_cast<int>(LevelGenerator::Steps().size());
     EXPECT_EQ(commands.Generate(steps, 1, {folder.Path() / "none.json"}, out, err), 1);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "none.json"));
+}
+
+TEST_F(ContentCommandsTest, GenerateRefusesABoardAnotherLevelHasAndKeepsTheRatings) {
+    std::filesystem::path first = folder.Path() / "level_a.json", second = folder.Path() / "level_b.json";
+    ASSERT_EQ(commands.Generate(3, 3001, {first}, out, err), 0) << err.str();
+    // The same seed again, beside the first: its first board is taken, so another one is made.
+    ASSERT_EQ(commands.Generate(3, 3001, {second}, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("the same board as level_a.json"), std::string::npos) << out.str();
+    EXPECT_NE(BoardClass::Of(ReadBack(first)), BoardClass::Of(ReadBack(second)));
+
+    std::optional<LevelRatings> ratings = LevelRatings::Load(folder.Path(), err);
+    ASSERT_TRUE(ratings);
+    for (const std::filesystem::path& file : {first, second}) {
+        const LevelRatings::Entry* entry = ratings->Find(file.filename().string());
+        ASSERT_NE(entry, nullptr) << file;
+        LevelTemplate level = ReadBack(file);
+        EXPECT_EQ(entry->Step, 3);
+        EXPECT_EQ(entry->Moves, static_cast<int>(level.Solution.size()));
+        EXPECT_EQ(level.Time, LevelRating::Timer(entry->Rating, entry->Moves));
+        EXPECT_FALSE(level.Tutorial);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/tools/level_tool/BoardFixtures.h"
 #include "tools/level_tool/BoardModel.h"
 #include "tools/level_tool/LevelGenerator.h"
+#include "tools/level_tool/SearchedStates.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ LevelTemplate Stuck() {
 
 LevelTemplate Generated(int step, std::uint64_t seed) {
     LevelGenerator generator(LevelGenerator::Steps()[static_cast<size_t>(step)], {"circle", "square"});
-    return generator.Generate(seed, 200, [](const LevelGenerator::Candidate&) {}).value_or(LevelTemplate{});
+    auto generated = generator.Generate(seed, 200, [](const LevelGenerator::Candidate&) {});
+    return generated ? generated->Level : LevelTemplate{};
 }
 
 /// Plays the moves on the model; true when they clear the board.
@@ -40,7 +42,7 @@ bool ClearsTheBoard(const LevelTemplate& level, const std::vector<LevelMove>& mo
 }
 
 TEST(LevelSolver, FindsAShortestSolutionAndItClearsTheBoard) {
-    LevelTemplate level = Generated(8, 8007);
+    LevelTemplate level = Generated(4, 4000);
     level.Solution.clear();
     LevelSolver::Result result = LevelSolver::Solve(level, {});
     ASSERT_EQ(result.Answer, LevelSolver::Outcome::Solved);
@@ -59,7 +61,7 @@ TEST(LevelSolver, ReportsABoardNoMoveCanClearAsUnsolvable) {
 }
 
 TEST(LevelSolver, GivesUpWhenTheBoundsAreTooTight) {
-    LevelTemplate level = Generated(8, 8007);
+    LevelTemplate level = Generated(4, 4000);
     EXPECT_EQ(LevelSolver::Solve(level, {.MaxMoves = 1}).Answer, LevelSolver::Outcome::GaveUp);
     EXPECT_EQ(LevelSolver::Solve(level, {.MaxStates = 1}).Answer, LevelSolver::Outcome::GaveUp);
 }
@@ -75,9 +77,10 @@ TEST_P(GeneratedLevel, IsTheSameForItsSeedStartsTangledAndItsSolutionClearsIt) {
     const LevelGenerator::Step& step = LevelGenerator::Steps()[static_cast<size_t>(GetParam().step)];
     LevelGenerator generator(step, {"circle", "square"});
     auto quiet = [](const LevelGenerator::Candidate&) {};
-    std::optional<LevelTemplate> level = generator.Generate(GetParam().seed, 200, quiet);
-    ASSERT_TRUE(level.has_value());
-    EXPECT_EQ(generator.Generate(GetParam().seed, 200, quiet), level);
+    auto generated = generator.Generate(GetParam().seed, 200, quiet);
+    ASSERT_TRUE(generated.has_value());
+    const LevelTemplate* level = &generated->Level;
+    EXPECT_EQ(generator.Generate(GetParam().seed, 200, quiet)->Level, *level);
 
     BoardModel board(*level);
     for (int rope = 0; rope < board.RopeCount(); ++rope)
@@ -98,8 +101,40 @@ TEST_P(GeneratedLevel, IsTheSameForItsSeedStartsTangledAndItsSolutionClearsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, GeneratedLevel,
-                         ::testing::Values(StepCase{0, 1002}, StepCase{3, 3001}, StepCase{7, 7004}),
+                         ::testing::Values(StepCase{0, 1002}, StepCase{3, 3001}, StepCase{7, 7000},
+                                           StepCase{13, 13000}),
                          [](const auto& info) { return "Step" + std::to_string(info.param.step); });
+
+// States met again are found again, through the table's growth, and read back as they went in.
+TEST(SearchedStates, FindsEveryStateMetBeforeAndGivesItBack) {
+    const int pins = 5, elements = 3;
+    auto make = [](int i) {
+        BoardModel::State state;
+        for (int pin = 0; pin < pins; ++pin)
+            state.Cells.push_back(static_cast<std::int8_t>((i >> (2 * pin)) & 3 ? (i >> pin) % 40 : -1));
+        state.Parity = static_cast<std::uint8_t>(i & 1);
+        for (int element = 0; element < elements; ++element)
+            state.Layers.push_back(static_cast<std::int8_t>((i / 7 + element) % 3));
+        return state;
+    };
+    SearchedStates states(pins, elements);
+    std::vector<BoardModel::State> distinct;
+    for (int i = 0; i < 5000; ++i) {
+        BoardModel::State state = make(i);
+        bool seen = std::find(distinct.begin(), distinct.end(), state) != distinct.end();
+        auto [index, isNew] = states.Insert(state);
+        ASSERT_EQ(isNew, !seen) << i;
+        if (isNew) {
+            ASSERT_EQ(index, static_cast<int>(distinct.size()));
+            distinct.push_back(state);
+        }
+    }
+    ASSERT_GT(distinct.size(), 1000u) << "the fixture outgrows the first table";
+    for (size_t i = 0; i < distinct.size(); ++i) {
+        EXPECT_EQ(states.Insert(distinct[i]), std::make_pair(static_cast<int>(i), false));
+        EXPECT_EQ(states.At(static_cast<int>(i)), distinct[i]);
+    }
+}
 
 } // namespace
 } // namespace level_tool_tests

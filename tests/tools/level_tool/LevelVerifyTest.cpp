@@ -2,9 +2,11 @@
 #include "gameplay/levels/LevelTemplateFile.h"
 #include "gameplay/levels/LevelTemplateWriter.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/RenderSystem.h"
 #include "tests/gameplay/fixtures/BoardFixture.h"
 #include "tests/gameplay/fixtures/BoardLevels.h"
 #include "tests/support/TestPaths.h"
+#include "tools/level_tool/LevelReplay.h"
 #include "tools/level_tool/LevelToolCommands.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
         VerifyCase{"RunsOutOfTime", {{"b2", {2, 2}}, {"b2", {2, 2}}, {"b2", {4, 0}}}, 1, "lost, ", 1},
         VerifyCase{"HasNoSolution", {}, 30, "no solution", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Nobody looks at a replay: while it plays, no render system exists, so no frame is drawn.
+TEST_F(LevelVerify, DrawsNoFrameWhilePlaying) {
+    std::filesystem::path file = WriteCrossingLevel("quiet.json", {{"b2", {4, 0}}}, 30);
+    auto colors = ColorSchemesSettingsReader::Load(pr::Resources(pr::test::SourceConfigDir()));
+    ASSERT_TRUE(colors);
+    LevelReplay replay;
+    std::string error;
+    ASSERT_NE(replay.Load(file, *colors.Value, error), nullptr) << error;
+    EXPECT_FALSE(replay.RunUntil([] { return pr::RenderSystem::TryCurrent() != nullptr; }, 1.0));
+    EXPECT_EQ(replay.PlayLoaded().Result, SolutionResult::Won);
+    EXPECT_EQ(pr::RenderSystem::TryCurrent(), nullptr);
+}
 
 TEST_F(LevelVerify, ExplainsWhyAMoveCouldNotBeMade) {
     std::filesystem::path file = WriteCrossingLevel("occupied.json", {{"b2", {4, 1}}}, 30);

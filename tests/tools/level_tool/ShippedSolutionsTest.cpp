@@ -5,6 +5,7 @@
 #include "tests/gameplay/fixtures/BoardFixture.h"
 #include "tests/support/TestPaths.h"
 #include "tools/level_tool/BoardModel.h"
+#include "tools/level_tool/LevelFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ namespace {
 std::vector<std::string> ShippedLevels() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(pr::test::SourceConfigDir() / "levels"))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
+        if (LevelFiles::IsLevelFile(entry.path())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
