@@ -95,7 +95,7 @@ void AdMediationClient::Initialize(const std::vector<std::string>& adUnitIds) {
 }
 
 void AdMediationClient::StartWhenOnline() {
-    const Outcome outcome = _hub.GetScenario().OutcomeOf(kName, "initialize", Outcome::Succeed(0.3));
+    const Outcome outcome = _hub.GetScenario().OutcomeOf(kName, "initialize", Outcome::Succeed());
     if (!outcome.Answers()) return;
     _hub.Answer(outcome.delaySeconds, [this, succeeded = outcome.Succeeds()] {
         _started = succeeded;

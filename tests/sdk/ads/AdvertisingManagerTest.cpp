@@ -1,4 +1,5 @@
 #include "sdk/ads/AdvertisingManager.h"
+#include "platform/clients/reachability/ReachabilityClient.h"
 #include "sdk/core/Quendel.h"
 #include "sdk/core/di/ServiceLocator.h"
 #include "tests/sdk/ads/AdsFixture.h"
@@ -149,6 +150,20 @@ TEST_F(AdvertisingManagerTest, BannerLocksCountReasonsAndOnlyAHideClearsTheWish)
     // The client refreshes the banner; without the wish a load shows nothing.
     RunSeconds(31);
     EXPECT_FALSE(Mediation().IsBannerShowing());
+}
+
+TEST_F(AdvertisingManagerTest, ABannerShownWhileOfflineAnswersWithItsOwnResult) {
+    ASSERT_TRUE(StartAds());
+    ASSERT_TRUE(WaitUntilAvailable(AdType::RewardedVideo));
+    Clients().Reachability().SetOnline(false);
+    Answers banner, video;
+    QuendelAdvertising::DisplayBanner("main_screen", Recorder(banner));
+    QuendelAdvertising::ShowRewardVideo("p", Recorder(video));
+    ASSERT_TRUE(RunUntilBannerShows());
+    RunSeconds(1);
+    // Banners have no internet test: the banner shows and says so, once.
+    EXPECT_EQ(banner, Answers{AdActionResultType::Success});
+    EXPECT_EQ(video, Answers{AdActionResultType::NoInternet});
 }
 
 TEST_F(AdvertisingManagerTest, UnknownTypesAndPlacementsBeforeAnyShow) {

@@ -69,6 +69,10 @@ TEST_F(RewardedDisplayFailure, AnswersErrorOnceRaisesShowFailedAndLoadsAgain) {
     EXPECT_EQ(std::count(FacadeEvents().begin(), FacadeEvents().end(), "closed RewardedVideo"), 0);
     EXPECT_FALSE(QuendelAdvertising::IsVideoAdsShowing());
     EXPECT_EQ(Analytics().Of("AdShowFailed").size(), 1u);
+    // A stray close from the client after the failure cannot answer the request a second time.
+    Mediation().Events(pr::clients::AdFormat::Rewarded).hidden.Emit("sample-rewarded", {});
+    RunSeconds(1);
+    EXPECT_EQ(answers, std::vector<AdActionResultType>{AdActionResultType::Error});
     EXPECT_EQ(sdk_test::Occurrences(Log(), "Result = Error; Placement = win_get_x_coins; Error Code: -24; "
                                            "Error: The ad failed to display; "),
               1u);
