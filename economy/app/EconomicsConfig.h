@@ -6,6 +6,7 @@
 #include "economy/lives/LivesConfig.h"
 #include "economy/progress/ProgressFeaturesConfig.h"
 #include "economy/progress/ProgressLevelConfig.h"
+#include "store/StoreConfig.h"
 
 /// The one configuration every economy service reads, one section per concern. Services keep a
 /// reference to it rather than copies of its values, so a value changed in memory at start (the
@@ -16,5 +17,6 @@ struct EconomicsConfig {
     LivesConfig Lives;
     ProgressLevelConfig ProgressLevel;
     BoostersConfig Boosters;
+    StoreConfig Store;
     ProgressFeaturesConfig ProgressFeatures;
 };

@@ -2,6 +2,7 @@
 
 #include "gameplay/levels/DataErrorLog.h"
 #include "gameplay/levels/JsonObjectReader.h"
+#include "store/StoreConfigReader.h"
 
 #include <fmt/format.h>
 
@@ -137,8 +138,13 @@ DataResult<EconomicsConfig> EconomicsConfigReader::Read(std::string_view text, s
     ReadSection(root, "LivesConfig", &ReadLives, config.Lives);
     ReadSection(root, "ProgressLevelConfig", &ReadProgressLevel, config.ProgressLevel);
     ReadSection(root, "BoostersConfig", &ReadBoosters, config.Boosters);
+    ReadSection(root, "StoreConfig", &StoreConfigReader::Read, config.Store);
     ReadSection(root, "ProgressFeaturesConfig", &ReadFeatures, config.ProgressFeatures);
     root.RefuseUnknownMembers();
+    std::set<std::string> boosterIds;
+    for (const BoosterEntryConfig& booster : config.Boosters.BoostersList)
+        boosterIds.insert(booster.BoosterId);
+    StoreConfigReader::Validate(config.Store, boosterIds, errors);
 
     if (errors.HasErrors()) return DataResult<EconomicsConfig>::Refused(errors.TakeErrors());
     return DataResult<EconomicsConfig>::Accepted(std::move(config));

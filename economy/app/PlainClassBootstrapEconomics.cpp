@@ -12,6 +12,9 @@
 #include "economy/progress/ProgressLevelService.h"
 #include "foundation/app/ServiceLocator.h"
 #include "foundation/save/SaveLoadService.h"
+#include "platform/clients/billing/BillingClient.h"
+#include "sdk/core/SdkEnvironment.h"
+#include "store/StoreService.h"
 
 #include <string>
 #include <vector>
@@ -78,6 +81,13 @@ void PlainClassBootstrapEconomics::DoRegisterPlainClassServices() {
                            *ResolveService<ProgressLevelService>());
     RegisterService<BoostersService>(_boostersService.get());
 
+    if (pr::clients::ClientHub* clients = quendel::SdkEnvironment::Clients())
+        _billingClient = std::make_unique<pr::clients::BillingClient>(*clients);
+    _storeService = std::make_unique<StoreService>();
+    _storeService->Load(*ResolveService<IDateTimeService>(), *ResolveService<SaveLoadService>(),
+                        *ResolveService<ProgressLevelService>(), _store, _billingClient.get());
+    RegisterService<StoreService>(_storeService.get());
+
     _progressFeaturesService = std::make_unique<ProgressFeaturesService>();
     _progressFeaturesService->Load(*ResolveService<SaveLoadService>(), config);
     RegisterService<ProgressFeaturesService>(_progressFeaturesService.get());
@@ -92,6 +102,8 @@ void PlainClassBootstrapEconomics::DoUnRegisterPlainClassServices() {
     UnloadAndUnregister(_coinsService);
     UnloadAndUnregister(_livesService);
     UnloadAndUnregister(_boostersService);
+    UnloadAndUnregister(_storeService);
+    _billingClient.reset();
     UnloadAndUnregister(_progressFeaturesService);
     // The records go last, once no service can write to them any more.
     UnloadAndUnregister(_saveLoadService);

@@ -8,6 +8,9 @@ namespace pr {
 class Calendar;
 class IPreferenceStore;
 } // namespace pr
+namespace pr::clients {
+class BillingClient;
+}
 
 class AnalyticsWrapperService;
 class BoostersService;
@@ -17,6 +20,7 @@ class LivesService;
 class ProgressFeaturesService;
 class ProgressLevelService;
 class SaveLoadService;
+class StoreService;
 
 /// Creates the economy's plain services in their fixed order, each loaded before it is registered so
 /// that it can resolve those above it, and takes them down again: the services first (the lives
@@ -43,5 +47,8 @@ private:
     std::unique_ptr<CoinsService> _coinsService;
     std::unique_ptr<LivesService> _livesService;
     std::unique_ptr<BoostersService> _boostersService;
+    /// The store's billing, over the outside clients the program handed the SDK; none without them.
+    std::unique_ptr<pr::clients::BillingClient> _billingClient;
+    std::unique_ptr<StoreService> _storeService;
     std::unique_ptr<ProgressFeaturesService> _progressFeaturesService;
 };
