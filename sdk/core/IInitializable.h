@@ -17,7 +17,9 @@ public:
 };
 
 /// The base of the services: raises the start event, and the end event exactly once.
-class AbstractInitializable : public IInitializable {
+/// The interface is a virtual base, so a service interface that extends it can be implemented
+/// over this base.
+class AbstractInitializable : public virtual IInitializable {
 public:
     SdkEvent<IInitializable*>& OnServiceInitializationStart() final { return _onStart; }
     SdkEvent<IInitializable*, InitializationStatus>& OnServiceInitialized() final { return _onInitialized; }
@@ -25,7 +27,8 @@ public:
     void Initialize(bool isTrackingEnabled) override;
 
 protected:
-    /// Raised once; a later report (a late answer after the bound) is ignored.
+    /// Success or Failed is raised once and ends the reports (a late answer after the bound is
+    /// ignored); a Warning before it leaves room for the final one.
     void InvokeOnServiceInitialized(InitializationStatus status);
     bool HasReported() const { return _hasReported; }
 

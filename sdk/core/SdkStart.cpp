@@ -1,6 +1,11 @@
 #include "sdk/core/SdkStart.h"
 
 #include "platform/loop/Engine.h"
+#include "sdk/ads/AdvertisingModuleInstaller.h"
+#include "sdk/ads/AdvertisingTestHook.h"
+#include "sdk/ads/QuendelAdvertising.h"
+#include "sdk/ads/mediation/AppLovinInstaller.h"
+#include "sdk/ads/mediation/FacebookAdsAdapter.h"
 #include "sdk/core/Quendel.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/StartHooks.h"
@@ -28,6 +33,12 @@ void SdkStart::Register(pr::Engine& engine) {
                     [] { WebPresenterConfiguration::Configure(); });
     StartHooks::Add(When::AfterFirstScene, "PrivacyPolicyModuleConfiguration.Configure",
                     [] { PrivacyPolicyModuleConfiguration::Configure(); });
+    StartHooks::Add(When::AfterFirstScene, "AdvertisingModuleConfiguration.Configure",
+                    [] { AdvertisingModuleConfiguration::Configure(); });
+    StartHooks::Add(When::AfterFirstScene, "AppLovinAdvertisingConfiguration.Configure",
+                    [] { AppLovinAdvertisingConfiguration::Configure(); });
+    StartHooks::Add(When::AfterFirstScene, "FacebookAdsAdapterConfiguration.Configure",
+                    [] { FacebookAdsAdapterConfiguration::Configure(); });
 }
 
 void SdkStart::CreateRoot() {
@@ -43,6 +54,8 @@ void SdkStart::EndRun() {
     FirebaseDependencies::Reset();
     SingletonAsset<RemoteConfigDefaults>::Reset();
     PrivacyPolicyController::ClearRunAcceptance();
+    AdvertisingTestHook::Reset();
+    QuendelAdvertising::Reset();
     Quendel::Reset();
 }
 

@@ -72,7 +72,15 @@ void ServicesInitializer::WatchBound(IInitializable* service) {
 }
 
 void ServicesInitializer::ServiceOnServiceInitialized(IInitializable* service, InitializationStatus status) {
-    if (!IsInitializing(service)) return;
+    if (!IsInitializing(service)) {
+        // A service that warned has reported for the manager's start, but may still succeed.
+        if (status == InitializationStatus::Success && Contains(_warnedServices, service)) {
+            Erase(_warnedServices, service);
+            _availableServices.push_back(service);
+            AvailableServicesOnCollectionChanged(service, true);
+        }
+        return;
+    }
     switch (status) {
     case InitializationStatus::Success:
         _availableServices.push_back(service);
@@ -88,8 +96,11 @@ void ServicesInitializer::ServiceOnServiceInitialized(IInitializable* service, I
             AvailableServicesOnCollectionChanged(service, false);
         }
         break;
+    case InitializationStatus::Warning:
+        _warnedServices.push_back(service);
+        break;
     default:
-        // None and Warning change neither list nor flag, but the service has reported.
+        // None changes neither list nor flag, but the service has reported.
         break;
     }
     Erase(_initializingServices, service);

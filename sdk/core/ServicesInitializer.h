@@ -42,6 +42,8 @@ private:
 
     std::vector<IInitializable*> _availableServices;
     std::vector<IInitializable*> _initializingServices;
+    /// Reported Warning: counted as reported, and made available by a later Success.
+    std::vector<IInitializable*> _warnedServices;
     SdkEvent<InitializationStatus> _onInitialized{"ServicesInitializer.OnInitialized handler"};
     bool _isAnyServiceInitializationFailed = false;
     bool _isInitialized = false;

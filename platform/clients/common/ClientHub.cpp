@@ -1,8 +1,12 @@
 #include "platform/clients/common/ClientHub.h"
 
+#include "platform/clients/ad_mediation/AdMediationClient.h"
 #include "platform/clients/analytics_dependencies/AnalyticsDependencyClient.h"
+#include "platform/clients/audience_network/AudienceNetworkClient.h"
 #include "platform/clients/consent/ConsentPlatformClient.h"
 #include "platform/clients/notifications/LocalNotificationsClient.h"
+#include "platform/clients/prebid/PrebidClient.h"
+#include "platform/clients/reachability/ReachabilityClient.h"
 #include "platform/clients/remote_config/RemoteConfigClient.h"
 #include "platform/clients/web_view/SystemBrowserClient.h"
 #include "platform/clients/web_view/WebViewClient.h"
@@ -85,6 +89,23 @@ WebViewClient& ClientHub::WebView() {
 SystemBrowserClient& ClientHub::Browser() {
     if (!_browser) _browser = std::make_unique<SystemBrowserClient>(*this);
     return *_browser;
+}
+
+ReachabilityClient& ClientHub::Reachability() {
+    if (!_reachability) _reachability = std::make_unique<ReachabilityClient>(*this);
+    return *_reachability;
+}
+AdMediationClient& ClientHub::AdMediation() {
+    if (!_adMediation) _adMediation = std::make_unique<AdMediationClient>(*this);
+    return *_adMediation;
+}
+PrebidClient& ClientHub::Prebid() {
+    if (!_prebid) _prebid = std::make_unique<PrebidClient>(*this);
+    return *_prebid;
+}
+AudienceNetworkClient& ClientHub::AudienceNetwork() {
+    if (!_audienceNetwork) _audienceNetwork = std::make_unique<AudienceNetworkClient>(*this);
+    return *_audienceNetwork;
 }
 
 } // namespace pr::clients

@@ -17,9 +17,13 @@ class IPreferenceStore;
 
 namespace pr::clients {
 
+class AdMediationClient;
 class AnalyticsDependencyClient;
+class AudienceNetworkClient;
 class ConsentPlatformClient;
 class LocalNotificationsClient;
+class PrebidClient;
+class ReachabilityClient;
 class RemoteConfigClient;
 class SystemBrowserClient;
 class WebViewClient;
@@ -73,6 +77,10 @@ public:
     LocalNotificationsClient& Notifications();
     WebViewClient& WebView();
     SystemBrowserClient& Browser();
+    ReachabilityClient& Reachability();
+    AdMediationClient& AdMediation();
+    PrebidClient& Prebid();
+    AudienceNetworkClient& AudienceNetwork();
 
 private:
     Parts _parts;
@@ -86,6 +94,10 @@ private:
     std::unique_ptr<LocalNotificationsClient> _notifications;
     std::unique_ptr<WebViewClient> _webView;
     std::unique_ptr<SystemBrowserClient> _browser;
+    std::unique_ptr<ReachabilityClient> _reachability;
+    std::unique_ptr<AdMediationClient> _adMediation;
+    std::unique_ptr<PrebidClient> _prebid;
+    std::unique_ptr<AudienceNetworkClient> _audienceNetwork;
 };
 
 } // namespace pr::clients

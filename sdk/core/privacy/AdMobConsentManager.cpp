@@ -50,6 +50,7 @@ std::string AdMobConsentManager::StatusName() const {
     return std::string(pr::clients::ConsentStatusName(ConsentStatus()));
 }
 bool AdMobConsentManager::IsUserConsentRequired() const { return ConsentStatus() == ConsentStatus::Required; }
+bool AdMobConsentManager::IsConsentStatusKnown() const { return ConsentStatus() != ConsentStatus::Unknown; }
 bool AdMobConsentManager::IsUserConsentMutable() const {
     return ConsentStatus() == ConsentStatus::Obtained || ConsentStatus() == ConsentStatus::Required;
 }

@@ -38,6 +38,7 @@ public:
     std::string PluginVersion() const override;
     pr::clients::ConsentStatus ConsentStatus() const;
     bool IsUserConsentRequired() const override;
+    bool IsConsentStatusKnown() const override;
     bool IsUserConsentMutable() const override;
     bool IsConsentFormAvailable() const override;
     pr::Task<void> Initialize() override;

@@ -18,6 +18,8 @@ public:
     virtual bool IsUserConsentRequired() const = 0;
     /// Status Required or Obtained: the player's consent can be asked or changed.
     virtual bool IsUserConsentMutable() const = 0;
+    /// False until the consent platform has answered a status update (status Unknown).
+    virtual bool IsConsentStatusKnown() const = 0;
     virtual bool IsConsentFormAvailable() const = 0;
     virtual pr::Task<void> Initialize() = 0;
     virtual pr::Task<void> LoadConsentForm() = 0;
