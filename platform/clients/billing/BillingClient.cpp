@@ -1,6 +1,7 @@
 #include "platform/clients/billing/BillingClient.h"
 
 #include "platform/clients/common/ClientHub.h"
+#include "platform/clients/reachability/ReachabilityClient.h"
 #include "platform/json/JsonInput.h"
 #include "platform/log/Log.h"
 
@@ -202,7 +203,8 @@ bool BillingClient::Purchase(const std::string& productId, OutcomeHandler onOutc
         return false;
     }
     _isPurchaseUnderWay = true;
-    const PurchaseResult result = NextOutcome();
+    // An offline device cannot reach the store, whatever the scenario scripts for the purchase.
+    const PurchaseResult result = _hub.Reachability().IsOnline() ? NextOutcome() : PurchaseResult::NoInternet;
     const double delay = _hub.GetScenario().Number(kName, "purchaseDelaySeconds", kPurchaseDelaySeconds);
     _hub.Answer(delay, [this, alive = _alive, product = *product, result, onOutcome = std::move(onOutcome)] {
         if (!*alive) return;

@@ -59,7 +59,8 @@ struct PurchaseOutcome {
 /// Scenario section "billing": "initialize" (an outcome: "success", "failure", "never", with
 /// "delaySeconds"; ready after 0.3 s by default), "purchaseOutcomes" (a list of "success",
 /// "cancelled", "declined", "no_internet", taken one per purchase, the last one repeating) and
-/// "purchaseDelaySeconds" (0.5 by default). Every call is journalled; receipts and transaction ids
+/// "purchaseDelaySeconds" (0.5 by default); while the device is offline (the reachability stand-in)
+/// every purchase ends with no internet. Every call is journalled; receipts and transaction ids
 /// never are.
 class BillingClient {
 public:

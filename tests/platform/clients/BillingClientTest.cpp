@@ -18,13 +18,14 @@ using namespace pr::clients;
 /// A billing stand-in over the authored prices, answering as soon as the test pumps it.
 class BillingClientTest : public testing::Test {
 protected:
-    std::unique_ptr<BillingClient> MakeClient(nlohmann::json billing = nlohmann::json::object()) {
+    std::unique_ptr<BillingClient> MakeClient(nlohmann::json billing = nlohmann::json::object(),
+                                              nlohmann::json reachability = nlohmann::json::object()) {
         billing["initialize"] = {{"outcome", "success"}, {"delaySeconds", 0}};
         billing["purchaseDelaySeconds"] = 0;
         ClientHub::Parts parts;
         parts.dataFolder = data.Path();
         parts.resourcesRoot = pr::test::SourceConfigDir();
-        parts.scenario = Scenario(nlohmann::json{{"billing", billing}});
+        parts.scenario = Scenario(nlohmann::json{{"billing", billing}, {"reachability", reachability}});
         parts.preferences = &preferences;
         hub = std::make_unique<ClientHub>(std::move(parts));
         hub->SetDispatcher([](std::function<void()> callback) { callback(); });
@@ -93,6 +94,16 @@ TEST_F(BillingClientTest, EachPurchaseEndsInExactlyOneScriptedOutcomeInALaterAns
     EXPECT_NE(outcomes[3].purchase.transactionId, outcomes[4].purchase.transactionId);
     EXPECT_FALSE(outcomes[3].purchase.receipt.empty());
     EXPECT_EQ(client->PendingPurchases().size(), 2u) << "paid purchases wait for their confirmation";
+}
+
+TEST_F(BillingClientTest, AnOfflineDeviceGetsNoInternetWhateverTheScenarioSays) {
+    auto client = MakeClient({{"purchaseOutcomes", {"success"}}}, {{"online", false}});
+    Start(*client, {Coins});
+    std::optional<PurchaseResult> result;
+    ASSERT_TRUE(client->Purchase(Coins.productId, [&](const PurchaseOutcome& o) { result = o.result; }));
+    hub->Pump();
+    EXPECT_EQ(result, PurchaseResult::NoInternet);
+    EXPECT_TRUE(client->PendingPurchases().empty());
 }
 
 TEST_F(BillingClientTest, RefusesWhileNotReadyAndProductsItDoesNotSell) {
