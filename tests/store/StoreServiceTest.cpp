@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -191,6 +193,21 @@ TEST_F(StoreServiceTest, ADamagedLedgerIsKeptAsideAndTheStoreStillSells) {
     ASSERT_TRUE(Store().MakePurchase(CoinsSmall, "store"));
     Pump();
     EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(StoreServiceTest, WhenNothingCanBeSavedAPurchaseIsGrantedForTheRunButLeftUnconfirmed) {
+    // A store file whose log cannot be written: its values live in memory for the run.
+    StoreText("SaveDataCoins", R"({"Coins":{"Value":0},"Version":"1.0","SaveKey":"SaveDataCoins"})");
+    const std::filesystem::path file = pr::SqlitePreferenceStore::FileIn(dataFolder.Path());
+    std::filesystem::remove(file.string() + "-wal");
+    std::filesystem::remove(file.string() + "-shm");
+    std::filesystem::create_directory(file.string() + "-wal");
+    ASSERT_TRUE(StartStore());
+    ASSERT_TRUE(Store().MakePurchase(CoinsSmall, "store"));
+    Pump();
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_TRUE(log.Contains("the grant of \"com.pinropes.coins_small\" is not saved; it stays unconfirmed"));
+    EXPECT_EQ(PurchasesFile()["pending"].size(), 1u) << "a later run that can save grants it";
 }
 
 TEST_F(StoreServiceTest, WithoutBillingNothingCanBeBoughtAndTheFailureIsShown) {
