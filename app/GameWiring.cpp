@@ -4,9 +4,11 @@
 #include "app/DevLevelFlow.h"
 #include "app/LevelAutoplay.h"
 #include "economy/app/EconomicsApp.h"
+#include "economy/app/EconomicsAppLayout.h"
 #include "economy/app/EconomicsConfigReader.h"
 #include "economy/app/PlainClassBootstrapEconomics.h"
 #include "economy/progress/ProgressLevelService.h"
+#include "economy/remoteconfig/RemoteConfigController.h"
 #include "foundation/app/App.h"
 #include "foundation/app/ServiceLocator.h"
 #include "foundation/ui/InterfaceLayout.h"
@@ -31,6 +33,7 @@
 #include "meta/rewards/ConfettiLayout.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Resources.h"
+#include "platform/clients/haptics/HapticsClient.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -120,24 +123,27 @@ EconomicsConfig GameWiring::ReadEconomicsConfig(const pr::Resources& resources) 
     return std::move(*config.Value);
 }
 
-bool GameWiring::StartEconomy(const pr::Resources& resources) {
+bool GameWiring::StartEconomy(const pr::Resources& resources, const Options& options) {
     // The builder stays registered: it holds what it needs by value (the store and the calendar
     // belong to this object, which outlives the engine's objects).
     auto config = std::make_shared<const EconomicsConfig>(ReadEconomicsConfig(resources));
-    _engine.Scenes().RegisterScene(
-        EconomicsSceneName, [store = _preferences.get(), calendar = &_calendar, config](pr::Scene&) {
-            pr::GameObject& root = pr::GameObject::Create("EconomicsApp");
-            App& app = root.AddComponent<App>();
-            pr::GameObject::Create("PlainClassBootstrapEconomics", &root.GetTransform())
-                .AddComponent<PlainClassBootstrapEconomics>(*store, *calendar);
-            root.AddComponent<EconomicsApp>(pr::Ref<App>(app), *config);
-        });
+    // A controller is looked for only when a person plays in a window.
+    const std::filesystem::path journal =
+        options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / "journal";
+    _haptics = std::make_unique<pr::clients::HapticsClient>(journal, options.showsMessages);
+    _engine.Scenes().RegisterScene(EconomicsSceneName, [store = _preferences.get(), calendar = &_calendar,
+                                                        haptics = _haptics.get(), config](pr::Scene&) {
+        BuildEconomicsApp(*store, *calendar, *haptics, *config);
+    });
     _engine.Scenes().LoadSceneAdditive(EconomicsSceneName);
     EconomicsApp* economics = IsServiceRegistered<EconomicsApp>() ? ResolveService<EconomicsApp>() : nullptr;
     if (!economics || !economics->Setup()) {
         std::cerr << "pinropes: the economy cannot start; see the log above\n";
         return false;
     }
+    // Before the level flow, so a level set named on the command line is answered last and wins.
+    _remoteConfig = std::make_unique<RemoteConfigController>();
+    _remoteConfig->ProcessEconomicsAppReady();
     return true;
 }
 
@@ -187,7 +193,7 @@ void GameWiring::TellWhenProgressIsNotSaved(bool showsMessages) {
 std::optional<int> GameWiring::Start(const Options& options) {
     OpenPreferences(options.dataFolder);
     const pr::Resources resources(options.configRoot);
-    if (!StartEconomy(resources)) return EconomyStartFailedExitCode;
+    if (!StartEconomy(resources, options)) return EconomyStartFailedExitCode;
     auto store = pr::AssetStore::Create(resources);
     auto sets = LevelSetsFile::Load(resources, store);
     auto colors = ColorSchemesSettingsReader::Load(resources);

@@ -15,9 +15,13 @@ namespace pr {
 class Engine;
 class IClock;
 class Resources;
+namespace clients {
+class HapticsClient;
+}
 template <class T> class Ref;
 } // namespace pr
 class DevLevelFlow;
+class RemoteConfigController;
 class UI;
 
 /// The program's game: the player's saved data on the SQLite store in the data folder, the level
@@ -66,7 +70,7 @@ private:
     static EconomicsConfig ReadEconomicsConfig(const pr::Resources& resources);
     /// Builds the economy's scene and loads its services; false (with the reason on stderr) when a
     /// service fails to load.
-    bool StartEconomy(const pr::Resources& resources);
+    bool StartEconomy(const pr::Resources& resources, const Options& options);
     /// The game screen (header, booster bar, overlays, tutorials) over the world, with the
     /// stand-in economy it talks to.
     void BuildInterface(const pr::Resources& resources, pr::Ref<DevLevelFlow> flow, int startLevel);
@@ -77,6 +81,8 @@ private:
     pr::AppDisplay& _display;
     pr::Calendar _calendar;
     std::unique_ptr<pr::IPreferenceStore> _preferences;
+    std::unique_ptr<pr::clients::HapticsClient> _haptics;
+    std::unique_ptr<RemoteConfigController> _remoteConfig;
     /// False when the store lives in memory for this run.
     bool _isProgressSaved = true;
     UI* _ui = nullptr;

@@ -7,4 +7,5 @@
 struct BoosterCountConfig {
     std::string BoosterId;
     std::uint32_t Count = 0;
+    bool operator==(const BoosterCountConfig&) const = default;
 };

@@ -1,6 +1,10 @@
 #include "economy/app/EconomicsApp.h"
 
+#include "economy/progress/ProgressLevelService.h"
 #include "foundation/app/ServiceLocator.h"
+#include "foundation/messages/LevelMessages.h"
+#include "foundation/messages/MessageExt.h"
+#include "foundation/ui/UI.h"
 #include "platform/log/Log.h"
 
 #include <exception>
@@ -31,4 +35,24 @@ void EconomicsApp::OnDestroy() {
     _isLoaded = false;
     UnRegisterService<EconomicsApp>();
     if (App* app = _app.Get()) app->UnLoad();
+}
+
+EconomicsApp::StartDestination EconomicsApp::ChooseStartDestination() const {
+    const std::int32_t level = ResolveService<ProgressLevelService>()->LevelNumber();
+    return level < _economicsConfig.ProgressLevel.ShowMainScreenOnAppStartFromLeveNumber
+               ? StartDestination::CurrentLevel
+               : StartDestination::MainScreen;
+}
+
+void EconomicsApp::StartApp() {
+    if (ChooseStartDestination() == StartDestination::MainScreen) {
+        UI* ui = UI::Instance();
+        if (ui) ui->OpenScreen(MainScreenId, {});
+        if (ui && ui->CurrentScreenId() == MainScreenId) return;
+        pr::Log::Error(std::string("EconomicsApp: \"") + MainScreenId +
+                       "\" cannot be opened; the current level starts instead");
+    }
+    MessageRequestGameLevelLoad request;
+    request.LevelNumber = ResolveService<ProgressLevelService>()->LevelNumber();
+    MessageExt::DispatchMessage(request);
 }

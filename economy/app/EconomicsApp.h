@@ -23,6 +23,16 @@ public:
     /// the answer is false: the start must end in an error rather than wait forever.
     bool Setup();
 
+    /// Where a start leads: the current level below `ShowMainScreenOnAppStartFromLeveNumber`, else
+    /// the main screen.
+    enum class StartDestination { CurrentLevel, MainScreen };
+    StartDestination ChooseStartDestination() const;
+    /// Leads to the start destination: the current level is requested without the lives check; the
+    /// main screen is opened, and when it cannot be (it is not built into this interface) the error
+    /// is logged and the current level starts instead, so the run never rests on an empty screen.
+    void StartApp();
+    static constexpr const char* MainScreenId = "MainScreen";
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -6,6 +6,9 @@
 #include "economy/lives/LivesConfig.h"
 #include "economy/progress/ProgressFeaturesConfig.h"
 #include "economy/progress/ProgressLevelConfig.h"
+#include "meta/locations/MetaLocationsConfig.h"
+#include "meta/winscreen/WinConfig.h"
+#include "meta/winstreak/WinStreakConfig.h"
 #include "store/StoreConfig.h"
 
 /// The one configuration every economy service reads, one section per concern. Services keep a
@@ -19,4 +22,7 @@ struct EconomicsConfig {
     BoostersConfig Boosters;
     StoreConfig Store;
     ProgressFeaturesConfig ProgressFeatures;
+    WinConfig Win;
+    MetaLocationsConfig MetaLocations;
+    WinStreakConfig WinStreak;
 };

@@ -2,6 +2,9 @@
 
 #include "gameplay/levels/DataErrorLog.h"
 #include "gameplay/levels/JsonObjectReader.h"
+#include "meta/locations/MetaLocationsConfigReader.h"
+#include "meta/winscreen/WinConfigReader.h"
+#include "meta/winstreak/WinStreakConfigReader.h"
 #include "store/StoreConfigReader.h"
 
 #include <fmt/format.h>
@@ -140,6 +143,9 @@ DataResult<EconomicsConfig> EconomicsConfigReader::Read(std::string_view text, s
     ReadSection(root, "BoostersConfig", &ReadBoosters, config.Boosters);
     ReadSection(root, "StoreConfig", &StoreConfigReader::Read, config.Store);
     ReadSection(root, "ProgressFeaturesConfig", &ReadFeatures, config.ProgressFeatures);
+    ReadSection(root, "WinConfig", &WinConfigReader::Read, config.Win);
+    ReadSection(root, "MetaLocationsConfig", &MetaLocationsConfigReader::Read, config.MetaLocations);
+    ReadSection(root, "WinStreakConfig", &WinStreakConfigReader::Read, config.WinStreak);
     root.RefuseUnknownMembers();
     std::set<std::string> boosterIds;
     for (const BoosterEntryConfig& booster : config.Boosters.BoostersList)

@@ -12,6 +12,8 @@
 #include "economy/progress/ProgressLevelService.h"
 #include "foundation/app/ServiceLocator.h"
 #include "foundation/save/SaveLoadService.h"
+#include "meta/locations/MetaCurrencyService.h"
+#include "meta/winstreak/WinStreakService.h"
 #include "platform/clients/billing/BillingClient.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "store/StoreService.h"
@@ -91,6 +93,15 @@ void PlainClassBootstrapEconomics::DoRegisterPlainClassServices() {
     _progressFeaturesService = std::make_unique<ProgressFeaturesService>();
     _progressFeaturesService->Load(*ResolveService<SaveLoadService>(), config);
     RegisterService<ProgressFeaturesService>(_progressFeaturesService.get());
+
+    _metaCurrencyService = std::make_unique<MetaCurrencyService>();
+    _metaCurrencyService->Load(*ResolveService<SaveLoadService>(), config);
+    RegisterService<MetaCurrencyService>(_metaCurrencyService.get());
+
+    _winStreakService = std::make_unique<WinStreakService>();
+    _winStreakService->Load(*ResolveService<SaveLoadService>(), *ResolveService<IDateTimeService>(),
+                            *ResolveService<ProgressLevelService>(), config);
+    RegisterService<WinStreakService>(_winStreakService.get());
 }
 
 void PlainClassBootstrapEconomics::OnDestroy() { DoUnRegisterPlainClassServices(); }
@@ -105,6 +116,8 @@ void PlainClassBootstrapEconomics::DoUnRegisterPlainClassServices() {
     UnloadAndUnregister(_storeService);
     _billingClient.reset();
     UnloadAndUnregister(_progressFeaturesService);
+    UnloadAndUnregister(_metaCurrencyService);
+    UnloadAndUnregister(_winStreakService);
     // The records go last, once no service can write to them any more.
     UnloadAndUnregister(_saveLoadService);
     // The wrapper has nothing to unload; it goes once no service can report to it.

@@ -17,10 +17,12 @@ class BoostersService;
 class CoinsService;
 class DateTimeServiceLocal;
 class LivesService;
+class MetaCurrencyService;
 class ProgressFeaturesService;
 class ProgressLevelService;
 class SaveLoadService;
 class StoreService;
+class WinStreakService;
 
 /// Creates the economy's plain services in their fixed order, each loaded before it is registered so
 /// that it can resolve those above it, and takes them down again: the services first (the lives
@@ -51,4 +53,6 @@ private:
     std::unique_ptr<pr::clients::BillingClient> _billingClient;
     std::unique_ptr<StoreService> _storeService;
     std::unique_ptr<ProgressFeaturesService> _progressFeaturesService;
+    std::unique_ptr<MetaCurrencyService> _metaCurrencyService;
+    std::unique_ptr<WinStreakService> _winStreakService;
 };

@@ -111,7 +111,7 @@ bool LivesService::CheckLives(bool isShowPopupIfNoLives) {
 pr::Task<bool> LivesService::AsyncCheckLives() { return CheckLivesFlow(this, _unloaded); }
 
 pr::Task<bool> LivesService::CheckLivesFlow(LivesService* service, std::shared_ptr<const bool> unloaded) {
-    if (service->_livesTimer->IsInfinityActive() || service->CheckLives(true)) co_return true;
+    if (service->_livesTimer->IsInfinityActive() || service->CheckLives(false)) co_return true;
     UI* ui = UI::Instance();
     if (!ui) {
         pr::Log::Error("LivesService: no interface to offer lives in; the level does not start");
@@ -119,10 +119,22 @@ pr::Task<bool> LivesService::CheckLivesFlow(LivesService* service, std::shared_p
     }
     service->_isOutOfLivesPopupClosed = false;
     ui->OnPopupClosed.Add({service, &LivesService::OnPopupClosed});
-    while (!*unloaded && !service->_isOutOfLivesPopupClosed)
+    service->CheckLives(true);
+    // The wait is on the player, so it has no bound; but a popup that never opened, or that went
+    // away without closing, can never answer.
+    bool isPopupGone = !ui->IsPopupShown(OutOfLivesPopupId);
+    if (isPopupGone)
+        pr::Log::Error(fmt::format("LivesService: \"{}\" could not be opened; the level does not start",
+                                   OutOfLivesPopupId));
+    while (!isPopupGone && !*unloaded && !service->_isOutOfLivesPopupClosed) {
         co_await pr::NextFrame();
+        UI* current = UI::Instance();
+        isPopupGone =
+            !current || (!service->_isOutOfLivesPopupClosed && !current->IsPopupShown(OutOfLivesPopupId));
+    }
     if (*unloaded) co_return false;
     if (UI* current = UI::Instance()) current->OnPopupClosed.Remove({service, &LivesService::OnPopupClosed});
+    if (isPopupGone) co_return false;
     co_return service->_livesTimer->IsInfinityActive() || service->Lives() > 0;
 }
 

@@ -90,6 +90,7 @@ const std::vector<Vector3>& RopePath::Build(std::span<const Vector3> particles, 
     RemoveFolds(_cleaned, CoilReachInRadii * radius);
     SmoothCourse(_cleaned, CoursePasses, CourseShiftInRadii * radius, _original);
     SmoothHeights(_cleaned, RiseReachInRadii * radius, _scratch);
+    EaseCrossings(_cleaned, CrossingRiseInRadii * radius, CrossingPasses, _original);
     _curve.clear();
     CatmullRom(_cleaned, SamplesPerSpan, _curve);
     return _curve;
@@ -181,6 +182,33 @@ void RopePath::SmoothHeights(std::span<Vector3> points, float reach, std::vector
     }
     for (size_t i = 0; i < n; ++i)
         points[i].y = heights[i];
+}
+
+void RopePath::EaseCrossings(std::span<Vector3> points, float fullRise, int passes,
+                             std::vector<Vector3>& scratch) {
+    const size_t n = points.size();
+    if (n < 3 || fullRise <= 0) return;
+    float base = points[0].y, top = base;
+    for (const Vector3& p : points) {
+        base = std::min(base, p.y);
+        top = std::max(top, p.y);
+    }
+    if (top <= base) return;
+    scratch.resize(2 * n);
+    Vector3* smooth = scratch.data();
+    Vector3* previous = scratch.data() + n;
+    std::copy(points.begin(), points.end(), smooth);
+    for (int pass = 0; pass < passes; ++pass) {
+        std::copy(smooth, smooth + n, previous);
+        for (size_t i = 1; i + 1 < n; ++i)
+            smooth[i] = (previous[i - 1] + previous[i] * 2 + previous[i + 1]) * 0.25f;
+    }
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const float rise = std::clamp((points[i].y - base) / fullRise, 0.0f, 1.0f);
+        const float weight = rise * rise * (3 - 2 * rise);
+        points[i].x += (smooth[i].x - points[i].x) * weight;
+        points[i].z += (smooth[i].z - points[i].z) * weight;
+    }
 }
 
 void RopePath::CatmullRom(std::span<const Vector3> points, int samples, std::vector<Vector3>& out) {

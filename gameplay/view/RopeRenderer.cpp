@@ -6,6 +6,7 @@
 #include "platform/render/WorldPainter.h"
 #include "platform/world/RopeActorComponent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -57,17 +58,18 @@ void RopeRenderer::Render(pr::RenderContext& context) {
     if (elements.empty()) {
         const std::vector<pr::Vector3>& path = PathPoints();
         _piece.assign(path.begin(), path.end());
-        DrawPiece(context, false, false);
+        DrawPiece(context, 0, false, false);
         return;
     }
     // A torn rope has lost the element where it was cut: each run of joined particles is drawn
     // as a piece of its own, drawn back a little from the cut so that the cut shows.
     _piece.clear();
+    size_t pieces = 0;
     int last = -1;
     bool cutBefore = false;
     for (const pr::StructuralElement& element : elements) {
         if (element.particle1 != last) {
-            if (!_piece.empty()) DrawPiece(context, cutBefore, true);
+            if (!_piece.empty()) DrawPiece(context, pieces++, cutBefore, true);
             cutBefore = last >= 0;
             _piece.clear();
             _piece.push_back(solver->Position(element.particle1).XYZ());
@@ -75,19 +77,38 @@ void RopeRenderer::Render(pr::RenderContext& context) {
         _piece.push_back(solver->Position(element.particle2).XYZ());
         last = element.particle2;
     }
-    DrawPiece(context, cutBefore, false);
+    DrawPiece(context, pieces, cutBefore, false);
 }
 
-void RopeRenderer::DrawPiece(pr::RenderContext& context, bool cutAtStart, bool cutAtEnd) {
+void RopeRenderer::DrawPiece(pr::RenderContext& context, size_t index, bool cutAtStart, bool cutAtEnd) {
     float radius = Radius();
     if (cutAtStart) RopePath::Shorten(_piece, CutGapInRadii * radius, true);
     if (cutAtEnd) RopePath::Shorten(_piece, CutGapInRadii * radius, false);
     if (_piece.size() < 2) return;
-    const std::vector<pr::Vector3>& curve = _path.Build(_piece, radius);
+    const pr::Camera& camera = context.camera;
+    const float pixelsPerUnit = camera.PixelsPerUnitAt(camera.DepthOf(_piece[_piece.size() / 2]));
+    const std::vector<pr::Vector3>& curve =
+        CurveOf(index, radius, StillPixels / std::max(pixelsPerUnit, 1e-6f));
     RenderUnder(context, curve, 2 * radius);
     const pr::Vector3& middle = curve[curve.size() / 2];
-    float pixelsPerUnit = context.camera.PixelsPerUnitAt(context.camera.DepthOf(middle));
-    context.painter.Ribbon(curve, 2 * radius, StyleOf(pixelsPerUnit), DepthBias());
+    context.painter.Ribbon(curve, 2 * radius, StyleOf(camera.PixelsPerUnitAt(camera.DepthOf(middle))),
+                           DepthBias());
+}
+
+const std::vector<pr::Vector3>& RopeRenderer::CurveOf(size_t index, float radius, float still) {
+    if (_drawn.size() <= index) _drawn.resize(index + 1);
+    DrawnPiece& drawn = _drawn[index];
+    const bool moved = drawn.particles.size() != _piece.size() ||
+                       !std::equal(_piece.begin(), _piece.end(), drawn.particles.begin(),
+                                   [still](const pr::Vector3& a, const pr::Vector3& b) {
+                                       return pr::Vector3::Distance(a, b) <= still;
+                                   });
+    if (moved || drawn.curve.empty()) {
+        drawn.particles.assign(_piece.begin(), _piece.end());
+        const std::vector<pr::Vector3>& curve = _path.Build(_piece, radius);
+        drawn.curve.assign(curve.begin(), curve.end());
+    }
+    return drawn.curve;
 }
 
 void RopeRenderer::RenderUnder(pr::RenderContext& context, const std::vector<pr::Vector3>& points,

@@ -26,6 +26,10 @@ public:
     static constexpr float CutGapInRadii = 1.5f;
     /// Seconds of one outline pulse.
     static constexpr float OutlinePulsePeriod = 0.8f;
+    /// A piece whose particles all lie within this many pixels of where they were when its curve
+    /// was last made draws that curve again: a rope at rest still settles by far less than a
+    /// pixel, and the same drawing frame after frame is what the renderer can keep.
+    static constexpr float StillPixels = 0.1f;
 
     explicit RopeRenderer(std::shared_ptr<pr::Material> material = nullptr)
         : pr::RopeRendererComponent(std::move(material)) {}
@@ -41,9 +45,20 @@ private:
     /// 0 to 1 through the outline pulse while the keyword is on, else 0.
     float OutlinePulse() const;
 
-    /// Draws the particles in `_piece`, drawn back from a cut at either end.
-    void DrawPiece(pr::RenderContext& context, bool cutAtStart, bool cutAtEnd);
+    /// Draws the particles in `_piece`, drawn back from a cut at either end, as piece `index` of
+    /// the rope in this frame.
+    void DrawPiece(pr::RenderContext& context, size_t index, bool cutAtStart, bool cutAtEnd);
+    /// The curve of `_piece` (piece `index`): the one made last time while its particles stay
+    /// within `still` of where they were then, else a new one.
+    const std::vector<pr::Vector3>& CurveOf(size_t index, float radius, float still);
+
+    /// A piece's particles when its curve was made, and the curve.
+    struct DrawnPiece {
+        std::vector<pr::Vector3> particles;
+        std::vector<pr::Vector3> curve;
+    };
 
     RopePath _path;
     std::vector<pr::Vector3> _piece;
+    std::vector<DrawnPiece> _drawn;
 };

@@ -129,4 +129,18 @@ void Animator::Advance(float dt, int depth) {
     Advance(to - s.length, depth + 1);
 }
 
+void Animator::SetFloatParameter(std::string_view name, float value) {
+    for (auto& [parameter, stored] : _floatParameters)
+        if (parameter == name) {
+            stored = value;
+            return;
+        }
+    _floatParameters.emplace_back(std::string(name), value);
+}
+
+float Animator::FloatParameter(std::string_view name) const {
+    for (const auto& [parameter, stored] : _floatParameters)
+        if (parameter == name) return stored;
+    return 0;
+}
 } // namespace pr

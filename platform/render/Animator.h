@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pr {
@@ -45,6 +46,11 @@ public:
     /// The current state's curve for `property` at the clock; 0 when it has none.
     float GetFloat(std::string_view property) const;
 
+    /// Named float parameters that the game sets (a blend, a random pick); 0 until set.
+    void SetFloatParameter(std::string_view name, float value);
+    float FloatParameter(std::string_view name) const;
+    const AnimatorController& Controller() const { return *_controller; }
+
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed > 0 ? speed : 0; }
     void SetEventHandler(EventHandler handler) { _onEvent = std::move(handler); }
@@ -62,6 +68,7 @@ private:
     bool _finished = false;
     uint64_t _generation = 0;
     NameSet _triggers;
+    std::vector<std::pair<std::string, float>> _floatParameters;
     EventHandler _onEvent;
 };
 

@@ -50,6 +50,12 @@ public:
     void SetDefaultState(std::string name) { _defaultState = std::move(name); }
 
     const AnimatorState* FindState(std::string_view name) const;
+    /// The states in the order they were first added (a replaced state keeps its place).
+    size_t StateCount() const { return _states.size(); }
+    /// The state at `index` in that order; none past the last.
+    const AnimatorState* StateAt(size_t index) const {
+        return index < _states.size() ? &_states[index] : nullptr;
+    }
     const std::string& DefaultState() const { return _defaultState; }
     /// The first transition from `state` (or from any state) whose trigger is in `isSet`.
     template <typename IsSet>

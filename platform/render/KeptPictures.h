@@ -1,18 +1,16 @@
 #pragma once
 
+#include "platform/render/SpanImage.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <vector>
 
 namespace pr {
 
 /// Pictures of parts of a frame kept apart from it (an interface canvas that draws the same as
-/// last frame), laid over later frames instead of being drawn again. A picture is held as
-/// premultiplied ARGB pixels, which is what blending its draws onto a transparent surface gives,
-/// row by row in runs of opaque pixels, copied, and of translucent ones, blended (clear runs are
-/// left out); laying it over a frame is the
-/// premultiplied "over", the same (to rounding) as blending each of its draws onto that frame.
+/// last frame), laid over later frames instead of being drawn again. Each is a surface-sized
+/// `SpanImage`: premultiplied pixels in runs, laid over with the premultiplied "over".
 class KeptPictures {
 public:
     /// Keeps the visible part of a surface-sized picture (`width` x `height` pixels, rows from the
@@ -27,17 +25,7 @@ public:
     void Clear() { _pictures.clear(); }
 
 private:
-    /// Pixels of one row that are all opaque (copied) or blended; clear runs are left out.
-    struct Span {
-        int row, x, width;
-        size_t first;
-        bool opaque;
-    };
-    struct Picture {
-        std::vector<Span> spans;
-        std::vector<uint32_t> pixels;
-    };
-    std::map<int, Picture> _pictures;
+    std::map<int, SpanImage> _pictures;
 };
 
 } // namespace pr

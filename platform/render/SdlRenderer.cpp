@@ -5,6 +5,9 @@
 #include "platform/render/FramePrefixCache.h"
 #include "platform/render/KeptPictures.h"
 #include "platform/render/SdlTextCache.h"
+#include "platform/render/ShapeAtlas.h"
+#include "platform/render/SpanImage.h"
+#include "platform/render/TexturePictures.h"
 
 #include <SDL.h>
 
@@ -14,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace pr {
@@ -69,12 +73,27 @@ struct SdlRenderer::Impl final : FramePrefixCache::Target {
     SDL_Texture* layer = nullptr;
     int recording = -1;
     std::vector<uint32_t> layerPixels;
+    /// Offscreen, draws the frames repeat are made once into pictures (`atlasPictures`, by the
+    /// atlas's ids) on the `stencil` target and laid over later frames.
+    std::unique_ptr<ShapeAtlas> atlas;
+    std::unordered_map<int, SpanImage> atlasPictures;
+    SDL_Texture* stencil = nullptr;
+    std::vector<uint32_t> stencilPixels;
+    /// The clip rectangle SDL draws with now (a cached draw brings its own).
+    std::optional<Rect> appliedClip;
+    /// Whether SDL's software rasteriser fills the triangles (offscreen, or a window without
+    /// an accelerated renderer).
+    bool softwareFill = true;
+    /// In a window with an accelerated renderer, kept pictures are textures.
+    std::unique_ptr<TexturePictures> gpuPictures;
 
     ~Impl() override {
         text.reset();
+        gpuPictures.reset();
         for (SDL_Texture* t : textures)
             if (t != nullptr) SDL_DestroyTexture(t);
         if (layer != nullptr) SDL_DestroyTexture(layer);
+        if (stencil != nullptr) SDL_DestroyTexture(stencil);
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (surface != nullptr) SDL_FreeSurface(surface);
         if (window != nullptr) SDL_DestroyWindow(window);
@@ -107,6 +126,7 @@ struct SdlRenderer::Impl final : FramePrefixCache::Target {
     }
 
     void ApplyClip(const std::optional<Rect>& area) {
+        appliedClip = area;
         if (!area) {
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
@@ -155,6 +175,22 @@ struct SdlRenderer::Impl final : FramePrefixCache::Target {
     }
 
     void DrawConverted(std::span<const Vertex2D> vertices, std::span<const int> indices, TextureId texture);
+    void DrawScratch(SDL_Texture* texture, std::span<const int> indices);
+    /// Notes where the picture being drawn is drawn on, within the clip.
+    void TouchPicture(SDL_Rect area) {
+        if (appliedClip) {
+            const SDL_Rect clipArea = ToSdlRect(*appliedClip, height);
+            if (!SDL_IntersectRect(&clipArea, &area, &area)) return;
+        }
+        gpuPictures->Touch(area);
+    }
+    bool DrawFromAtlas(SDL_Texture* texture, int textureId, std::span<const int> indices);
+    bool MakeAtlasPicture(const ShapeAtlas::Lookup& lookup, SDL_Texture* texture,
+                          std::span<const int> indices);
+    void DropAtlasPictures(const std::vector<int>& ids) {
+        for (int id : ids)
+            atlasPictures.erase(id);
+    }
 
     void RefreshSize() {
         if (window != nullptr) SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -204,6 +240,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
     impl->width = width;
     impl->height = height;
     impl->cache = std::make_unique<FramePrefixCache>(*impl);
+    impl->atlas = std::make_unique<ShapeAtlas>();
     std::unique_ptr<SdlRenderer> result(new SdlRenderer(std::move(impl)));
     result->Setup();
     return result;
@@ -217,6 +254,9 @@ void SdlRenderer::Setup() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
     _impl->RefreshSize();
+    _impl->softwareFill = DriverName() == "software";
+    if (_impl->window != nullptr && !_impl->softwareFill)
+        _impl->gpuPictures = std::make_unique<TexturePictures>(_impl->renderer);
     _impl->text = std::make_unique<SdlTextCache>(_impl->renderer);
     RegisterFont("DejaVuSans", kFontDir / "DejaVuSans.ttf");
     RegisterFont("DejaVuSans-Bold", kFontDir / "DejaVuSans-Bold.ttf");
@@ -229,8 +269,8 @@ bool SdlRenderer::IsOffscreen() const { return _impl->window == nullptr; }
 
 void SdlRenderer::BeginFrame(const Color& background) {
     _impl->RefreshSize();
-    SDL_RenderSetClipRect(_impl->renderer, nullptr);
     _impl->clip.reset();
+    _impl->ApplyClip(std::nullopt);
     _impl->background = background;
     _impl->clearPending = true;
     if (!_impl->cache) _impl->EnsureCleared();
@@ -241,6 +281,7 @@ void SdlRenderer::EndFrame() {
     if (_impl->recording >= 0) EndPicture();
     if (_impl->cache) _impl->cache->EndFrame();
     _impl->EnsureCleared();
+    if (_impl->atlas) _impl->DropAtlasPictures(_impl->atlas->EndFrame());
     if (_impl->window != nullptr)
         SDL_RenderPresent(_impl->renderer);
     else
@@ -270,8 +311,19 @@ void SdlRenderer::Impl::DrawConverted(std::span<const Vertex2D> vertices, std::s
     SDL_Texture* sdlTexture = nullptr;
     if (texture.IsValid() && static_cast<size_t>(texture.value) < textures.size())
         sdlTexture = textures[texture.value];
-    if (sdlTexture != nullptr) {
-        Geometry(sdlTexture, indices);
+    if (atlas && recording < 0 && DrawFromAtlas(sdlTexture, sdlTexture ? texture.value : -1, indices)) return;
+    if (gpuPictures && recording >= 0) {
+        const PixelBox bounds = ShapeAtlas::BoundsOf(scratch);
+        TouchPicture({bounds.x, bounds.y, bounds.width, bounds.height});
+    }
+    DrawScratch(sdlTexture, indices);
+}
+
+void SdlRenderer::Impl::DrawScratch(SDL_Texture* texture, std::span<const int> indices) {
+    // An accelerated renderer blends opaque triangles as cheaply as it writes them, and each run
+    // would be a draw call of its own.
+    if (texture != nullptr || !softwareFill) {
+        Geometry(texture, indices);
         return;
     }
     // The software rasteriser blends a triangle through a scratch surface of its bounding box; an
@@ -286,6 +338,57 @@ void SdlRenderer::Impl::DrawConverted(std::span<const Vertex2D> vertices, std::s
         runOpaque = opaque;
     }
     Untextured(runOpaque, indices.subspan(runStart));
+}
+
+bool SdlRenderer::Impl::DrawFromAtlas(SDL_Texture* texture, int textureId, std::span<const int> indices) {
+    const ShapeAtlas::Lookup lookup = atlas->Find(scratch, indices, textureId, PixelBox{0, 0, width, height});
+    if (lookup.verdict == ShapeAtlas::Verdict::Draw) return false;
+    if (lookup.verdict == ShapeAtlas::Verdict::Make && !MakeAtlasPicture(lookup, texture, indices))
+        return false;
+    auto picture = atlasPictures.find(lookup.id);
+    if (picture == atlasPictures.end()) return false;
+    SDL_Rect bounds{0, 0, width, height};
+    if (appliedClip) {
+        const SDL_Rect wanted = ToSdlRect(*appliedClip, height);
+        if (!SDL_IntersectRect(&wanted, &bounds, &bounds)) return true;
+    }
+    SDL_RenderFlush(renderer);
+    picture->second.LayOver(static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, lookup.x, lookup.y,
+                            PixelBox{bounds.x, bounds.y, bounds.w, bounds.h});
+    return true;
+}
+
+bool SdlRenderer::Impl::MakeAtlasPicture(const ShapeAtlas::Lookup& lookup, SDL_Texture* texture,
+                                         std::span<const int> indices) {
+    constexpr int kStencilSide = ShapeAtlas::LargestSide + 2;
+    if (stencil == nullptr)
+        stencil = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kStencilSide, kStencilSide);
+    if (stencil == nullptr || SDL_SetRenderTarget(renderer, stencil) != 0) {
+        ReportOnce(std::string("Cannot keep repeated shapes: ") + SDL_GetError());
+        return false;
+    }
+    // Drawn on a transparent stencil, the shape's pixels come out premultiplied, as a SpanImage holds them.
+    const SDL_Rect area{0, 0, lookup.width, lookup.height};
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const std::span<const SDL_Vertex> moved = atlas->Moved();
+    scratch.assign(moved.begin(), moved.end());
+    DrawScratch(texture, indices);
+    stencilPixels.resize(static_cast<size_t>(lookup.width) * static_cast<size_t>(lookup.height));
+    const bool read = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, stencilPixels.data(),
+                                           lookup.width * 4) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    ApplyClip(appliedClip);
+    if (!read) {
+        ReportOnce(std::string("Cannot read a repeated shape: ") + SDL_GetError());
+        return false;
+    }
+    atlasPictures[lookup.id].Take(stencilPixels.data(), lookup.width, lookup.height, lookup.width);
+    return true;
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style) {
@@ -305,6 +408,7 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextSty
     // Whole pixels keep the glyphs crisp.
     SDL_Rect dest{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(_impl->height - (y + h))),
                   text->width, text->height};
+    if (_impl->gpuPictures && _impl->recording >= 0) _impl->TouchPicture(dest);
     SDL_RenderCopy(_impl->renderer, text->texture, nullptr, &dest);
 }
 
@@ -327,6 +431,11 @@ TextureId SdlRenderer::RegisterTexture(std::string_view name, const Image& image
     // where a texture of this name was missing.
     if (_impl->cache) _impl->cache->Forget();
     _impl->kept.Clear();
+    if (_impl->gpuPictures) _impl->gpuPictures->Clear();
+    if (_impl->atlas) {
+        _impl->atlas->Clear();
+        _impl->atlasPictures.clear();
+    }
     _impl->sources.erase(std::string(name));
     SDL_Texture* texture = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
@@ -389,7 +498,19 @@ Image SdlRenderer::Capture() {
 }
 
 bool SdlRenderer::BeginPicture(int id) {
-    if (!_impl->cache || _impl->recording >= 0) return false;
+    if (_impl->recording >= 0) return false;
+    if (_impl->gpuPictures) {
+        std::string error;
+        _impl->EnsureCleared();
+        if (!_impl->gpuPictures->Begin(id, _impl->width, _impl->height, error)) {
+            _impl->ReportOnce("Cannot keep pictures: " + error);
+            return false;
+        }
+        _impl->recording = id;
+        _impl->ApplyClip(_impl->clip);
+        return true;
+    }
+    if (!_impl->cache) return false;
     if (_impl->layer == nullptr)
         _impl->layer = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          _impl->width, _impl->height);
@@ -409,6 +530,12 @@ bool SdlRenderer::BeginPicture(int id) {
 void SdlRenderer::EndPicture() {
     if (_impl->recording < 0) return;
     const int id = _impl->recording;
+    if (_impl->gpuPictures) {
+        _impl->recording = -1;
+        _impl->gpuPictures->End(id);
+        _impl->ApplyClip(_impl->clip);
+        return;
+    }
     _impl->layerPixels.resize(static_cast<size_t>(_impl->width) * static_cast<size_t>(_impl->height));
     const bool read = SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                            _impl->layerPixels.data(), _impl->width * 4) == 0;
@@ -424,14 +551,35 @@ void SdlRenderer::EndPicture() {
 }
 
 bool SdlRenderer::DrawPicture(int id) {
-    if (!_impl->cache || _impl->recording >= 0) return false;
+    if (_impl->recording >= 0) return false;
+    if (_impl->gpuPictures) {
+        _impl->EnsureCleared();
+        return _impl->gpuPictures->LayOver(id, _impl->width, _impl->height);
+    }
+    if (!_impl->cache) return false;
     _impl->cache->Interrupt();
     return _impl->LayOver(id);
 }
 
-void SdlRenderer::DropPicture(int id) { _impl->kept.Drop(id); }
+void SdlRenderer::DropPicture(int id) {
+    _impl->kept.Drop(id);
+    if (_impl->gpuPictures) _impl->gpuPictures->Drop(id);
+}
 
-size_t SdlRenderer::KeptPictureCount() const { return _impl->kept.Count(); }
+size_t SdlRenderer::KeptPictureCount() const {
+    return _impl->gpuPictures ? _impl->gpuPictures->Count() : _impl->kept.Count();
+}
+
+void SdlRenderer::SetKeepsRepeatedShapes(bool keeps) {
+    if (!keeps) {
+        _impl->atlas.reset();
+        _impl->atlasPictures.clear();
+    } else if (!_impl->atlas && IsOffscreen()) {
+        _impl->atlas = std::make_unique<ShapeAtlas>();
+    }
+}
+
+size_t SdlRenderer::RepeatedShapeCount() const { return _impl->atlasPictures.size(); }
 
 std::string SdlRenderer::DriverName() const {
     SDL_RendererInfo info{};

@@ -53,6 +53,12 @@ public:
 
     /// How many pictures are kept now.
     size_t KeptPictureCount() const;
+    /// Whether draws that repeat are made once into pictures and laid over later frames (on by
+    /// default offscreen; within a few steps of 255 of filling their triangles again). Off, every
+    /// draw is SDL's own fill, pixel for pixel.
+    void SetKeepsRepeatedShapes(bool keeps);
+    /// How many repeated draws are kept as pictures now.
+    size_t RepeatedShapeCount() const;
     /// Which SDL renderer draws: "software" offscreen, else the window's driver (e.g. "opengl").
     std::string DriverName() const;
 

@@ -39,6 +39,8 @@ void SdkStart::Register(pr::Engine& engine) {
                     [] { AppLovinAdvertisingConfiguration::Configure(); });
     StartHooks::Add(When::AfterFirstScene, "FacebookAdsAdapterConfiguration.Configure",
                     [] { FacebookAdsAdapterConfiguration::Configure(); });
+    StartHooks::Add(When::AfterFirstScene, "DebugConfiguration.Configure",
+                    [] { DebugConfiguration::Configure(); });
 }
 
 void SdkStart::CreateRoot() {
@@ -54,6 +56,7 @@ void SdkStart::EndRun() {
     FirebaseDependencies::Reset();
     SingletonAsset<RemoteConfigDefaults>::Reset();
     PrivacyPolicyController::ClearRunAcceptance();
+    QuendelDebugPanel::EndRun();
     AdvertisingTestHook::Reset();
     QuendelAdvertising::Reset();
     Quendel::Reset();

@@ -1,6 +1,7 @@
 #include "tests/economy/EconomyFixture.h"
 
 #include "economy/app/EconomicsApp.h"
+#include "economy/app/EconomicsAppLayout.h"
 #include "economy/app/EconomicsConfigReader.h"
 #include "economy/app/PlainClassBootstrapEconomics.h"
 #include "foundation/app/App.h"
@@ -40,12 +41,8 @@ bool EconomyFixture::StartEconomy(EconomicsConfig config) {
     if (!store)
         store =
             std::make_unique<pr::SqlitePreferenceStore>(pr::SqlitePreferenceStore::FileIn(dataFolder.Path()));
-    appObject = &pr::GameObject::Create("EconomicsApp");
-    App& app = appObject->AddComponent<App>();
-    pr::GameObject& bootstrap = pr::GameObject::Create("Bootstrap", &appObject->GetTransform());
-    bootstrap.AddComponent<PlainClassBootstrapEconomics>(*store, calendar);
-    EconomicsApp& economics = appObject->AddComponent<EconomicsApp>(pr::Ref<App>(app), std::move(config));
-    return economics.Setup();
+    appObject = &BuildEconomicsApp(*store, calendar, haptics, std::move(config));
+    return appObject->GetComponent<EconomicsApp>()->Setup();
 }
 
 void EconomyFixture::StopEconomy() {

@@ -3,6 +3,7 @@
 #include "economy/app/EconomicsConfig.h"
 #include "economy/app/IVirtualCurrencyReports.h"
 #include "foundation/app/ServiceLocator.h"
+#include "platform/clients/haptics/HapticsClient.h"
 #include "platform/datetime/Calendar.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -75,6 +76,8 @@ protected:
     pr::test::TempDir dataFolder;
     pr::Calendar calendar{Clock(), "Europe/Berlin"};
     RecordingReports reports;
+    /// Journals in memory; never looks for a controller.
+    pr::clients::HapticsClient haptics{{}, false};
     std::unique_ptr<pr::SqlitePreferenceStore> store;
     pr::GameObject* appObject = nullptr;
 };

@@ -59,3 +59,16 @@ std::string FileJsonSaver::ReadWhole(const std::filesystem::path& path) {
     text << file.rdbuf();
     return text.str();
 }
+
+bool FileJsonSaver::DeleteFile(std::string_view filePath) const {
+    // Only the file name is used, as when saving: a path cannot reach outside the folder.
+    const std::filesystem::path fullPath = ResourcesFolder() / std::filesystem::path(filePath).filename();
+    QDLog::Log("DeleteFile " + fullPath.string());
+    std::error_code error;
+    if (std::filesystem::remove(fullPath, error)) return true;
+    if (error)
+        QDLog::LogError("Cannot delete " + fullPath.string() + ": " + error.message());
+    else
+        QDLog::Log("No file to delete at " + fullPath.string());
+    return false;
+}

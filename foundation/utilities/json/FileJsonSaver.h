@@ -55,6 +55,10 @@ public:
         }
     }
 
+    /// Deletes the file SaveJsonToFile wrote for `filePath` (<data>/Resources/<its file name>).
+    /// True when a file was deleted; a missing file is logged and false, so is one that cannot go.
+    bool DeleteFile(std::string_view filePath) const;
+
     std::filesystem::path ResourcesFolder() const { return _dataFolder / "Resources"; }
 
 private:

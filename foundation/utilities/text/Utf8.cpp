@@ -25,3 +25,12 @@ char32_t Utf8::Next(std::string_view text, size_t& i) {
     i += static_cast<size_t>(length);
     return c;
 }
+
+size_t Utf8::BoundaryAtOrBefore(std::string_view text, size_t length) {
+    if (length >= text.size()) return text.size();
+    size_t cut = length;
+    auto isContinuation = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    while (cut > 0 && length - cut < 3 && isContinuation(cut))
+        --cut;
+    return isContinuation(cut) ? length : cut;
+}

@@ -1,5 +1,7 @@
 #include "foundation/utilities/utils/PhysicsUtils.h"
 
+#include "foundation/utilities/debug/DebugLines.h"
+
 #include "platform/loop/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/world/RigidbodyComponent.h"
@@ -21,7 +23,11 @@ std::vector<pr::ColliderComponent*> PhysicsUtils::Overlapping(const pr::Vector3&
 
 std::vector<pr::ColliderComponent*> PhysicsUtils::OverlapSphere(const pr::Vector3& position,
                                                                 std::int32_t bufferAmount, float radius) {
-    return Overlapping(position, radius, pr::kAllLayers, bufferAmount);
+    std::vector<pr::ColliderComponent*> found = Overlapping(position, radius, pr::kAllLayers, bufferAmount);
+    for (pr::ColliderComponent* collider : found)
+        DebugLines::DrawLine(position, collider->GetGameObject().GetTransform().Position(),
+                             pr::Color(1, 0, 0), OverlapLineSeconds);
+    return found;
 }
 
 void PhysicsUtils::CreateExplosion(const pr::Vector3& position, std::int32_t bufferAmount, float radius,

@@ -15,7 +15,9 @@ namespace Utils {
 /// Queries of the world's physics that answer with components.
 class PhysicsUtils final {
 public:
+    static constexpr float OverlapLineSeconds = 2;
     /// The collider components overlapping the sphere, at most `bufferAmount`, in the world's order.
+    /// In a debug build a red line from the position to each one's position shows for 2 seconds.
     static std::vector<pr::ColliderComponent*> OverlapSphere(const pr::Vector3& position,
                                                              std::int32_t bufferAmount, float radius);
     /// For each collider overlapping the sphere (at most `bufferAmount`) whose body is not
@@ -39,7 +41,7 @@ public:
         return found;
     }
 
-private:
+    /// The colliders overlapping the sphere on the mask, at most `limit`, without debug lines.
     static std::vector<pr::ColliderComponent*> Overlapping(const pr::Vector3& position, float radius,
                                                            std::uint32_t layerMask, std::int32_t limit);
 };

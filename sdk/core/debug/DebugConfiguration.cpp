@@ -1,5 +1,6 @@
 #include "sdk/core/AbstractServiceInstaller.h"
 #include "sdk/core/Quendel.h"
+#include "sdk/core/debug/DebugOverlay.h"
 #include "sdk/core/debug/QuendelDebugPanel.h"
 
 namespace quendel {
@@ -19,6 +20,7 @@ protected:
 
 void DebugConfiguration::Configure() {
     Quendel::GetServiceLocator().AddInstaller(std::make_unique<DebugInstaller>());
+    DebugOverlay::Create();
 }
 
 } // namespace quendel

@@ -41,6 +41,7 @@ void Providers(const Settings& settings, std::vector<DebugRow>& rows) {
                         module._androidModuleId});
     rows.push_back({"AppLovin", "AdMob app id", settings._adMobSettings._aDMobAndroidAppId});
     const AmazonSettings& amazon = settings._amazonSettings;
+    rows.push_back({"Amazon", "Plugin version", "1.9.0"});
     rows.push_back({"Amazon", "App id", amazon._appId.CurrentPlatformValue()});
     rows.push_back({"Amazon", "Banner slot", amazon._bannerSlotId.CurrentPlatformValue()});
     rows.push_back({"Amazon", "Static interstitial slot", amazon._interStaticSlotId.CurrentPlatformValue()});

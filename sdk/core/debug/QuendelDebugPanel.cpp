@@ -5,11 +5,14 @@
 #include "platform/loop/Engine.h"
 #include "platform/prefs/IPreferenceStore.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "sdk/ads/QuendelAdvertising.h"
 #include "sdk/core/Quendel.h"
 #include "sdk/core/SdkEnvironment.h"
-#include "sdk/core/debug/DebugSettingsRows.h"
+#include "sdk/core/debug/ButtonsComponent.h"
 #include "sdk/core/debug/LoggingSettingsDebugPanel.h"
+#include "sdk/core/debug/QuendelDebugPanelLayout.h"
 #include "sdk/core/di/ServiceLocator.h"
 #include "sdk/core/logging/ILogger.h"
 #include "sdk/core/settings/Settings.h"
@@ -17,7 +20,7 @@
 
 namespace quendel {
 
-namespace PanelKit = pr::clients::PanelKit;
+bool QuendelDebugPanel::_autoUpdateAdsStatus = true;
 
 std::string QuendelDebugPanel::Placement() {
     return "debug_panel_" + std::to_string(SdkEnvironment::Preferences().GetInt(LevelPlayerPrefsKey, 1));
@@ -28,25 +31,55 @@ QuendelDebugPanel* QuendelDebugPanel::Open() {
         Quendel::Logger().LogWarning("The debug panel exists only in debug builds");
         return nullptr;
     }
-    pr::GameObject& root = PanelKit::Overlay("QuendelDebugPanel", PanelKit::kSortingOrder - 1);
-    auto& panel = root.AddComponent<QuendelDebugPanel>();
-    pr::Transform& frame = PanelKit::Panel(root.GetTransform(), {520, 920}).GetTransform();
-    std::string text;
-    for (const DebugRow& row : DebugSettingsRows(Quendel::GetSettings()))
-        text += row.panel + " / " + row.label + ": " + row.value + "\n";
-    PanelKit::Label(frame, "Settings", text, 13, PanelKit::kInk, {0, 90}, {490, 700});
-    panel.SetLogLevelText(pr::Ref<pr::Text>(
-        PanelKit::Label(frame, "LogLevel", "", 20, PanelKit::kInk, {-120, -320}, {220, 40})));
-    PanelKit::FilledButton(frame, "NextLogLevel", "Log level", PanelKit::kAccent, pr::Color::White(),
-                           {120, -320}, {200, 48}, [&panel] { panel.PressLogLevel(); });
-    PanelKit::FilledButton(frame, "ResetSaves", "Reset saves", pr::Color::FromBytes(210, 90, 60),
-                           pr::Color::White(), {-130, -390}, {230, 56}, [&panel] { panel.ResetSaves(); });
-    PanelKit::FilledButton(frame, "ForceException", "Test crash", pr::Color::FromBytes(150, 40, 40),
-                           pr::Color::White(), {130, -390}, {230, 56}, [&panel] { panel.ForceException(); });
-    PanelKit::FilledButton(frame, "Close", "Close", pr::Color::White(), pr::Color::Black(), {190, 430},
-                           {110, 44}, [&panel] { panel.ClosePanel(); });
+    QuendelDebugPanel* open = pr::FindObjectOfType<QuendelDebugPanel>();
+    if (open && !open->GetGameObject().IsDestroyRequested()) return open;
+    QuendelDebugPanel& panel = QuendelDebugPanelLayout::Build();
     panel.RefreshLogLevel();
     return &panel;
+}
+
+void QuendelDebugPanel::SetAdsStatus(std::vector<AvailabilityLabelByAdType> labels,
+                                     pr::Ref<ToggleButton> autoUpdateToggle) {
+    _availabilityLabelsByType = std::move(labels);
+    _adsStatusAutoUpdateToggle = std::move(autoUpdateToggle);
+}
+
+void QuendelDebugPanel::Start() {
+    if (ToggleButton* toggle = _adsStatusAutoUpdateToggle.Get()) {
+        toggle->SetIsEnabled(_autoUpdateAdsStatus);
+        _autoUpdateChanged =
+            toggle->OnIsEnabledChanged().Add([this](bool value) { ToggleAdsStatusAutoUpdate(value); });
+    }
+    for (const AvailabilityLabelByAdType& entry : _availabilityLabelsByType)
+        if (AvailabilityLabel* label = entry.label.Get()) {
+            const AdType type = entry.adType;
+            label->Initialize([type] { return QuendelAdvertising::IsAdAvailable(type, Placement()); },
+                              _autoUpdateAdsStatus);
+        }
+}
+
+void QuendelDebugPanel::ToggleAdsStatusAutoUpdate(bool value) {
+    if (value == _autoUpdateAdsStatus) return;
+    _autoUpdateAdsStatus = value;
+    for (const AvailabilityLabelByAdType& entry : _availabilityLabelsByType)
+        if (AvailabilityLabel* label = entry.label.Get()) label->SetAutoUpdatingEnabled(value);
+}
+
+void QuendelDebugPanel::ShowInterstitial() { QuendelAdvertising::ShowInterstitialVideo(Placement()); }
+void QuendelDebugPanel::ShowRewarded() { QuendelAdvertising::ShowRewardVideo(Placement()); }
+void QuendelDebugPanel::DisplayBanner() { QuendelAdvertising::DisplayBanner(Placement()); }
+void QuendelDebugPanel::HiddeBanner() { QuendelAdvertising::HideBanner(); }
+void QuendelDebugPanel::IronSourceValidation() { QuendelAdvertising::ValidateIntegration(); }
+
+void QuendelDebugPanel::OpenView(int id) {
+    if (id < 0 || id >= static_cast<int>(_panels.size())) {
+        Quendel::Logger().LogWarning("The debug panel has no page " + std::to_string(id));
+        return;
+    }
+    _currentView = id;
+    for (size_t i = 0; i < _panels.size(); ++i)
+        if (pr::GameObject* page = _panels[i].Get()) page->SetActive(static_cast<int>(i) == id);
+    if (auto* tabs = GetGameObject().GetComponent<ButtonsComponent>()) tabs->Select(static_cast<size_t>(id));
 }
 
 void QuendelDebugPanel::RefreshLogLevel() {
@@ -54,7 +87,7 @@ void QuendelDebugPanel::RefreshLogLevel() {
     if (!text) return;
     const LoggingSettings& logging = Quendel::GetSettings()._loggingSettings;
     text->SetText(LoggingSettingsDebugPanel::Text(logging));
-    text->SetColor(LoggingSettingsDebugPanel::TextColor(logging, PanelKit::kInk));
+    text->SetColor(LoggingSettingsDebugPanel::TextColor(logging, pr::clients::PanelKit::kInk));
 }
 
 void QuendelDebugPanel::PressLogLevel() {

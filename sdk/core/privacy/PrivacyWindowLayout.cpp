@@ -49,8 +49,15 @@ struct LayoutSizes {
     float widthShare, heightShare;
     int maxWidth, maxHeight;
     float icon, header;
-    int descriptionFont;
+    int headerFont, descriptionFont;
 };
+
+/// The popup's side margins; the header keeps a wider one, so a long header wraps before it
+/// reaches the column of the description.
+constexpr float kMargin = 24;
+constexpr float kHeaderMargin = 40;
+constexpr float kIconTop = 24;
+constexpr float kIconToHeader = 16;
 
 PrivacyWindowView& BuildView(const std::string& name, pr::Transform& parent, const LayoutSizes& sizes) {
     pr::GameObject& layout = pr::UIBuilder::CreateStretched(name, parent);
@@ -60,15 +67,19 @@ PrivacyWindowView& BuildView(const std::string& name, pr::Transform& parent, con
     parts.popupRect = pr::Ref<pr::RectTransform>(RectOf(popup));
     pr::Transform& panel = popup.GetTransform();
 
-    pr::GameObject& icon = pr::UIBuilder::CreateRect("Icon", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24},
-                                                     {sizes.icon, sizes.icon});
+    pr::GameObject& icon = pr::UIBuilder::CreateRect("Icon", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
+                                                     {0, -kIconTop}, {sizes.icon, sizes.icon});
     parts.iconSource = pr::Ref<pr::UIImage>(pr::UIBuilder::AddImage(icon, kIconPlate, "circle"));
+    const float headerTop = kIconTop + sizes.icon + kIconToHeader;
     pr::GameObject& header = pr::UIBuilder::CreateRect("Header", panel, {0, 1}, {1, 1}, {0.5f, 1},
-                                                       {0, -36 - sizes.icon}, {-48, sizes.header});
-    parts.headerText = pr::Ref<pr::Text>(Label(header, 24, kInk, pr::TextAnchor::MiddleCenter));
+                                                       {0, -headerTop}, {-2 * kHeaderMargin, sizes.header});
+    parts.headerText = pr::Ref<pr::Text>(Label(header, sizes.headerFont, kInk, pr::TextAnchor::MiddleCenter));
+    // The description runs from just under the header down to the links and the button.
+    const float descriptionTop = headerTop + sizes.header + 8;
+    constexpr float descriptionBottom = 170;
     pr::GameObject& description = pr::UIBuilder::CreateRect(
-        "Description", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (170 - 48 - sizes.icon - sizes.header) / 2},
-        {-48, -(sizes.icon + sizes.header + 48 + 170)});
+        "Description", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (descriptionBottom - descriptionTop) / 2},
+        {-2 * kMargin, -(descriptionTop + descriptionBottom)});
     parts.descriptionText =
         pr::Ref<pr::Text>(Label(description, sizes.descriptionFont, kInk, pr::TextAnchor::UpperLeft));
 
@@ -92,8 +103,9 @@ PrivacyWindowView& BuildView(const std::string& name, pr::Transform& parent, con
     return layout.AddComponent<PrivacyWindowView>(std::move(parts));
 }
 
-constexpr LayoutSizes kPortrait{0.92f, 0.86f, 520, 880, 96, 90, 19};
-constexpr LayoutSizes kLandscape{0.8f, 0.94f, 900, 0, 64, 70, 17};
+// Room for a header of up to three lines at its size.
+constexpr LayoutSizes kPortrait{0.92f, 0.86f, 520, 880, 96, 96, 24, 19};
+constexpr LayoutSizes kLandscape{0.8f, 0.94f, 900, 0, 64, 84, 22, 17};
 
 /// The window's canvas and safe area; the layouts go under the returned safe area.
 pr::Transform& BuildFrame(pr::GameObject& root, pr::Ref<pr::RectTransform>& safeArea) {

@@ -1,7 +1,9 @@
 #include "sdk/core/remote_config/RemoteConfigService.h"
 
 #include "platform/clients/common/ClientHub.h"
+#include "platform/datetime/Calendar.h"
 #include "platform/loop/BuildFlags.h"
+#include "platform/loop/Engine.h"
 #include "platform/tasks/Flows.h"
 #include "platform/tasks/Waits.h"
 #include "sdk/core/Quendel.h"
@@ -12,6 +14,8 @@
 
 #include <date/date.h>
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 namespace quendel {
 
@@ -53,11 +57,15 @@ bool FinishStep(uint64_t step) {
     return true;
 }
 
-std::string FetchTimeText(int64_t seconds) {
-    const auto time = date::sys_seconds{std::chrono::seconds(seconds)};
-    return date::format("%F %T UTC", time);
-}
 } // namespace
+
+std::string RemoteConfigService::FetchTimeText(int64_t unixSeconds, const pr::Calendar& calendar) {
+    const pr::DateTime local = calendar.ToLocal(pr::UtcTime(std::chrono::seconds(unixSeconds)));
+    const auto offset = local.Offset().count();
+    const auto reading = date::floor<std::chrono::seconds>(local.Local());
+    return date::format("%F %T ", reading) +
+           fmt::format("{}{:02}:{:02}", offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
+}
 
 SdkEvent<>& RemoteConfigService::OnDefaultConfigSet() {
     static SdkEvent<> event{"RemoteConfigService.OnDefaultConfigSet handler"};
@@ -194,9 +202,10 @@ void RemoteConfigService::ActivateFetch() {
             LogError(std::string(RemoteConfigLabel) + "Activation failed; the fetched values are not in use");
             return;
         }
+        const pr::Calendar device(pr::Engine::Current().Clock(), pr::Calendar::DefaultZoneName());
         LogInfo(std::string(RemoteConfigLabel) +
                 fmt::format("Remote data loaded and ready for use. Last fetch time {}.",
-                            FetchTimeText(Info().FetchTime)));
+                            FetchTimeText(Info().FetchTime, device)));
         if (!OnInitialized().IsEmpty()) OnInitialized().Invoke();
         LogAllValues();
     });

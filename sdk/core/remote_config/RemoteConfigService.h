@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace pr {
+class Calendar;
+}
+
 namespace quendel {
 
 /// The SDK's front to the remote configuration: once the analytics dependencies are ready it sets
@@ -36,6 +40,9 @@ public:
     static std::map<std::string, pr::clients::RemoteConfigValue> GetAllValues();
     static pr::clients::FetchInfo Info();
     static void LogAllValues();
+    /// A fetch time (Unix seconds) as the device's local reading with its offset, as the ready line
+    /// writes it: "2026-12-29 16:04:05 +01:00".
+    static std::string FetchTimeText(int64_t unixSeconds, const pr::Calendar& calendar);
 
     /// The load-time hook: waits for the dependency check, which it starts.
     static void BeforeSceneLoaded();

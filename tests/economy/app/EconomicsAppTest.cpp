@@ -6,9 +6,15 @@
 #include "economy/lives/LivesService.h"
 #include "economy/progress/ProgressFeaturesService.h"
 #include "economy/progress/ProgressLevelService.h"
+#include "economy/vibrations/VibrationsService.h"
 #include "foundation/app/ILoadableAppService.h"
+#include "foundation/messages/LevelMessages.h"
+#include "foundation/messages/MessageManager.h"
 #include "foundation/save/SaveLoadService.h"
 #include "foundation/timers/IDateTimeService.h"
+#include "meta/locations/MetaCurrencyService.h"
+#include "meta/locations/MetaLocationsService.h"
+#include "meta/winstreak/WinStreakService.h"
 #include "platform/scene/GameObject.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -29,7 +35,15 @@ TEST_F(EconomicsAppTest, SetupRegistersEveryServiceAndStopUnregistersThem) {
     EXPECT_TRUE(IsServiceRegistered<LivesService>());
     EXPECT_TRUE(IsServiceRegistered<BoostersService>());
     EXPECT_TRUE(IsServiceRegistered<ProgressFeaturesService>());
+    EXPECT_TRUE(IsServiceRegistered<MetaCurrencyService>());
+    EXPECT_TRUE(IsServiceRegistered<WinStreakService>());
+    EXPECT_TRUE(IsServiceRegistered<MetaLocationsService>());
+    EXPECT_EQ(static_cast<IVibrationsService*>(ResolveService<VibrationsService>()),
+              ResolveService<IVibrationsService>());
     StopEconomy();
+    EXPECT_FALSE(IsServiceRegistered<WinStreakService>());
+    EXPECT_FALSE(IsServiceRegistered<MetaLocationsService>());
+    EXPECT_FALSE(IsServiceRegistered<IVibrationsService>());
     EXPECT_FALSE(IsServiceRegistered<EconomicsApp>());
     EXPECT_FALSE(IsServiceRegistered<SaveLoadService>());
     EXPECT_FALSE(IsServiceRegistered<LivesService>());
@@ -90,6 +104,29 @@ TEST_F(EconomicsAppTest, ServicesReadConfigurationValuesChangedAfterLoad) {
     ASSERT_TRUE(untilFull.has_value());
     EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(*untilFull).count(), 300);
     EXPECT_EQ(Service<BoostersService>().GetBoosterConfig("cut_rope")->CostInCoins, 7);
+}
+
+TEST_F(EconomicsAppTest, AStartLeadsIntoTheLevelBelowTheMainScreenLevelElseToTheMainScreen) {
+    std::vector<std::int32_t> requested;
+    Callback<void(MessageRequestGameLevelLoad)> listener{
+        [&](MessageRequestGameLevelLoad m) { requested.push_back(m.LevelNumber); }};
+    MessageManager<MessageRequestGameLevelLoad>::Register(listener);
+    ASSERT_TRUE(StartEconomy()); // the main screen from level 3
+    using Destination = EconomicsApp::StartDestination;
+    for (auto [level, destination] :
+         {std::pair{1, Destination::CurrentLevel}, std::pair{2, Destination::CurrentLevel},
+          std::pair{3, Destination::MainScreen}, std::pair{9, Destination::MainScreen}}) {
+        Service<ProgressLevelService>().DebugForceSetLevel(level);
+        EXPECT_EQ(Economics().ChooseStartDestination(), destination) << level;
+    }
+    Service<ProgressLevelService>().DebugForceSetLevel(2);
+    Economics().StartApp();
+    // Without a main screen in this interface the level starts rather than nothing.
+    Service<ProgressLevelService>().DebugForceSetLevel(4);
+    Economics().StartApp();
+    MessageManager<MessageRequestGameLevelLoad>::UnRegister(listener);
+    EXPECT_EQ(requested, (std::vector<std::int32_t>{2, 4}));
+    EXPECT_TRUE(log.Contains("\"MainScreen\" cannot be opened"));
 }
 
 } // namespace

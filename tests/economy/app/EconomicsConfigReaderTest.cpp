@@ -28,6 +28,12 @@ TEST(EconomicsConfigReader, AuthoredFileKeepsTheDefaultsAndListsTheThreeBoosters
     EXPECT_EQ(authored.Store.OffersConfigMainDaily.GetExpireDurationInMin(), 120);
     ASSERT_NE(authored.Store.GetProductConfig("com.pinropes.bundle_starter"), nullptr);
     EXPECT_EQ(authored.Store.GetProductConfig("com.pinropes.bundle_starter")->Boosters.size(), 2u);
+    EXPECT_EQ(authored.Win.RouletteSectorMultipliers, WinConfig{}.RouletteSectorMultipliers);
+    ASSERT_EQ(authored.MetaLocations.LocationListConfig.Count(), 3);
+    EXPECT_EQ(authored.MetaLocations.LocationListConfig.LocationList[1].ProgressRewards[0].Reward,
+              RewardConfig(0, 0, {{"shuffle", 2}}));
+    ASSERT_EQ(authored.WinStreak.ProgressionConfig.Milestones.size(), 3u);
+    EXPECT_EQ(authored.WinStreak.ProgressionConfig.Milestones[2].Score, 10);
 }
 
 TEST(EconomicsConfigReader, SectionsLeftOutKeepTheirDefaults) {
@@ -103,6 +109,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MisspeltField", R"({"LivesConfig": {"MaxLives": 5}})", "LivesConfig.MaxLives", "5"},
         RefusedCase{"WrongType", R"({"LivesConfig": {"MaxLivesCount": "five"}})", "LivesConfig.MaxLivesCount",
                     "\"five\""},
+        RefusedCase{
+            "ZeroBuildingWeight",
+            R"({"MetaLocationsConfig": {"LocationList": [{"Title": "t", "TotalCost": 9, "Weights": [1, 0]}]}})",
+            "MetaLocationsConfig.LocationList[0].Weights[1]", "0"},
+        RefusedCase{
+            "LocationCheaperThanItsBuildings",
+            R"({"MetaLocationsConfig": {"LocationList": [{"Title": "t", "TotalCost": 2, "Weights": [1, 1, 1]}]}})",
+            "MetaLocationsConfig.LocationList[0].TotalCost", "2"},
+        RefusedCase{"NoLocations", R"({"MetaLocationsConfig": {"LocationList": []}})",
+                    "MetaLocationsConfig.LocationList", "[]"},
+        RefusedCase{
+            "RewardOfAMissingBuilding",
+            R"({"MetaLocationsConfig": {"LocationList": [{"Title": "t", "TotalCost": 9, "Weights": [1],)"
+            R"( "ProgressRewards": [{"BuildingIndex": 1, "RewardConfig": {"CoinsCount": 5}}]}]}})",
+            "MetaLocationsConfig.LocationList[0].ProgressRewards[0].BuildingIndex", "1"},
+        RefusedCase{
+            "NegativeRewardCoins",
+            R"({"WinStreakConfig": {"ProgressionConfig": {"Milestones": [{"Score": 2, "RewardList": [{"CoinsCount": -3}]}]}}})",
+            "WinStreakConfig.ProgressionConfig.Milestones[0].RewardList[0].CoinsCount", "-3"},
+        RefusedCase{
+            "MilestonesNotAscending",
+            R"({"WinStreakConfig": {"ProgressionConfig": {"Milestones": [{"Score": 3}, {"Score": 5}, {"Score": 5}]}}})",
+            "WinStreakConfig.ProgressionConfig.Milestones[2].Score", "5"},
+        RefusedCase{"EnabledStreakWithoutPeriods",
+                    R"({"WinStreakConfig": {"IsWinStreakFlowEnabled": true,)"
+                    R"( "ActiveStateDurationInSec": 0, "InactiveStateDurationInSec": 60}})",
+                    "WinStreakConfig.ActiveStateDurationInSec", "0"},
         RefusedCase{"NotJson", R"({"LivesConfig": )", "", "unreadable"},
         RefusedCase{"TooDeep", std::string(100, '[') + std::string(100, ']'), "", "unreadable"}));
 

@@ -1,6 +1,8 @@
 #include "economy/lives/LivesService.h"
 
 #include "foundation/messages/MessageExt.h"
+#include "foundation/ui/UI.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tasks/Flows.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -95,6 +97,15 @@ TEST_F(LivesServiceTest, LevelMayStartWithALifeOrInfiniteLives) {
     Lives().RemoveLives(5);
     Lives().Timer().TryApplyInfinity(60);
     EXPECT_EQ(CheckLivesOverOneFrame(), std::optional<bool>(true));
+}
+
+TEST_F(LivesServiceTest, WithoutLivesAndNoOutOfLivesPopupTheCheckAnswersNoAtOnce) {
+    ASSERT_TRUE(StartEconomy());
+    Lives().RemoveLives(5);
+    EXPECT_EQ(CheckLivesOverOneFrame(), std::optional<bool>(false)); // no interface at all
+    pr::GameObject::Create("Interface").AddComponent<UI>();
+    EXPECT_EQ(CheckLivesOverOneFrame(), std::optional<bool>(false)); // an interface without the popup
+    EXPECT_TRUE(log.Contains("\"OutOfLivesPopup\" could not be opened"));
 }
 
 TEST_F(LivesServiceTest, FirstActionFlagFollowsTheLevelMessages) {

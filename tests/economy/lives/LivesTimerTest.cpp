@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LivesCatchUp,
                          testing::Values(CatchUpCase{"JustDue", 1, 0, 2, 60},
                                          CatchUpCase{"ThreeLivesAndFiftySecondsLeft", 1, 130, 4, 50},
                                          CatchUpCase{"ExactlyEnoughToFill", 0, 240, 5, -1},
-                                         CatchUpCase{"FarBeyondFull", 0, 400'000'000, 5, -1}));
+                                         CatchUpCase{"FarBeyondFull", 0, 400'000'000, 5, -1},
+                                         // Past 3e9 s the manual clock once wrapped back by 2.1e9 s.
+                                         CatchUpCase{"ACenturyAndMoreClosed", 2, 4'000'000'000, 5, -1}));
 
 struct SavedRefillCase {
     std::string name;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace view_tests {
@@ -169,6 +170,53 @@ TEST(RopePath, StepInHeightBecomesASmoothRiseThatKeepsTheRaisedStretchOnTop) {
     EXPECT_FLOAT_EQ(smoothed[20].y, kRadius);
     float before = std::fabs(particles[10].y - particles[9].y);
     EXPECT_GT(before, 2 * maxStep) << "the fixture has no step to smooth";
+}
+
+/// A rope along x that climbs over another across particles 11 to 13, pushed sideways by
+/// `push` radii as it climbs (forwards before the top, backwards after), as the solver leaves it.
+std::vector<Vector3> ClimbWithJog(float rise, float push) {
+    std::vector<Vector3> particles = Line({0, kRadius, 0}, {kSpacing, 0, 0}, 25);
+    for (size_t i = 11; i <= 13; ++i)
+        particles[i].y += rise;
+    const float shifts[] = {0.6f, 1, 0, -1, -0.6f};
+    for (size_t k = 0; k < 5; ++k)
+        particles[10 + k].z = shifts[k] * push * kRadius;
+    return particles;
+}
+
+/// How far the curve strays from the line z = 0, and its sharpest turn between two spans (degrees).
+std::pair<float, float> StrayAndSharpestTurn(const std::vector<Vector3>& curve) {
+    float stray = 0, turn = 0;
+    for (size_t i = 0; i < curve.size(); ++i) {
+        stray = std::max(stray, std::fabs(curve[i].z));
+        if (i == 0 || i + 1 >= curve.size()) continue;
+        const float a = std::atan2(curve[i].z - curve[i - 1].z, curve[i].x - curve[i - 1].x);
+        const float b = std::atan2(curve[i + 1].z - curve[i].z, curve[i + 1].x - curve[i].x);
+        turn = std::max(turn, std::fabs(b - a) * 180 / kPi);
+    }
+    return {stray, turn};
+}
+
+TEST(RopePath, AClimbOverAnotherRopeLeavesNoSidewaysJogWhileTheSameJogOnTheBoardStays) {
+    RopePath path;
+    const auto [overStray, overTurn] =
+        StrayAndSharpestTurn(path.Build(ClimbWithJog(2 * kRadius, 1.5f), kRadius));
+    RopePath flat;
+    const auto [flatStray, flatTurn] = StrayAndSharpestTurn(flat.Build(ClimbWithJog(0, 1.5f), kRadius));
+    // Without the easing the climb keeps about 1.1 radii of the jog and turns by 24 degrees.
+    EXPECT_LT(overStray, 0.5f * kRadius);
+    EXPECT_LT(overTurn, 8);
+    EXPECT_GT(flatStray, kRadius) << "on the board the rope lies where the solver has it";
+    EXPECT_GT(flatTurn, 16);
+
+    std::vector<Vector3> raised = ClimbWithJog(2 * kRadius, 1.5f);
+    const std::vector<Vector3> before = raised;
+    std::vector<Vector3> scratch;
+    RopePath::EaseCrossings(raised, kRadius, RopePath::CrossingPasses, scratch);
+    EXPECT_EQ(raised.front(), before.front());
+    EXPECT_EQ(raised.back(), before.back());
+    for (size_t i = 0; i < raised.size(); ++i)
+        EXPECT_EQ(raised[i].y, before[i].y) << "heights are left to SmoothHeights, " << i;
 }
 
 } // namespace

@@ -38,6 +38,36 @@ protected:
     std::shared_ptr<pr::Material> material;
 };
 
+TEST_F(RopeRendererTest, ARopeSettlingByLessThanATenthOfAPixelDrawsItsLastCurveAndCatchesUpBeyond) {
+    Rope(0, material);
+    Frame();
+    const pr::Image still = *shot;
+    const Color middle = Centre();
+    pr::IRopeSolver& solver = ropeSolver->Solver();
+    const float pixel = 1 / PixelsPerUnit(kRopeHeight);
+    auto moveEveryParticle = [&](float pixels) {
+        for (int i = 0; i < solver.ParticleCount(); ++i) {
+            pr::Vector4 p = solver.Position(i);
+            p.z += pixels * pixel;
+            solver.SetPosition(i, p);
+        }
+    };
+    // Steps that stay within the bound of where the curve was made, together too.
+    for (int step = 0; step < 3; ++step) {
+        moveEveryParticle(0.03f);
+        Frame();
+        EXPECT_TRUE(shot->Bytes() == still.Bytes()) << "step " << step;
+    }
+    // The next one takes it past: the curve follows, and not by the last step alone.
+    moveEveryParticle(0.03f);
+    Frame();
+    EXPECT_FALSE(shot->Bytes() == still.Bytes());
+    moveEveryParticle(4);
+    Frame();
+    // (The middle's highlight falls off steeply, so a part of a pixel shows.)
+    EXPECT_TRUE(ColorNear(AboveCentre(4.12f), middle, 12)) << "the rope is drawn where it lies now";
+}
+
 struct LookCase {
     const char* name;
     std::function<void(pr::Material&)> setUp;

@@ -53,5 +53,16 @@ TEST(ManualClock, CalendarMovesWithTheTicks) {
     EXPECT_THROW(clock.AdvanceTicks(-1), std::invalid_argument);
 }
 
+TEST(ManualClock, ALongAdvanceKeepsTheCalendarExact) {
+    using namespace std::chrono;
+    ManualClock clock(sys_days{2024y / 3 / 1});
+    // 4e9 s is 1.2e12 ticks: past the range where ticks times 10^7 / 3 fits in 64 bits.
+    clock.AdvanceSeconds(4e9);
+    clock.AdvanceTicks(100);
+    EXPECT_EQ(clock.UtcNow(), sys_days{2024y / 3 / 1} + seconds(4000000000LL) + nanoseconds(333333333));
+    clock.SetUtcNow(sys_days{2024y / 3 / 1});
+    EXPECT_EQ(clock.UtcNow(), sys_days{2024y / 3 / 1});
+}
+
 } // namespace
 } // namespace pr

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +26,14 @@ inline ::testing::AssertionResult ColorNear(const Color& actual, const Color& ex
     if (worst <= tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "colour " << actual.ToHex(true) << " is not "
                                          << expected.ToHex(true) << " (off by " << worst << ")";
+}
+
+/// The largest difference of any channel between two pictures of the same size, in steps of 255.
+inline int WorstChannelDifference(const Image& a, const Image& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.Bytes().size() && i < b.Bytes().size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<int>(a.Bytes()[i]) - static_cast<int>(b.Bytes()[i])));
+    return worst;
 }
 
 /// A fresh offscreen renderer cleared to a known background, with a painter on it.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -293,6 +295,59 @@ TEST(RendererWindow, OpensPortraitAndDrawsWithoutADisplay) {
     window->EndFrame();
     EXPECT_TRUE(ColorNear(shot.GetPixelFromBottom(5, 5), kGreen));
     EXPECT_TRUE(ColorNear(shot.GetPixelFromBottom(5, 20), kRed));
+}
+
+/// Translucent shapes and a text over an opaque band, as an interface canvas draws them.
+void Canvas(IRenderer& renderer) {
+    Painter painter(renderer);
+    painter.FillRect({0, 0, 540, 200}, Color::FromBytes(40, 90, 160));
+    ShadeStyle panel;
+    panel.color = Color::FromBytes(240, 200, 60, 160);
+    panel.highlight = 0.4f;
+    painter.FillCircle({120.4f, 150.2f}, 60, panel);
+    renderer.SetClipRect(Rect{300, 100, 80, 60});
+    painter.FillCircle({340, 130}, 50, panel);
+    renderer.SetClipRect(std::nullopt);
+    TextStyle text;
+    text.font = "DejaVuSans";
+    text.size = 28;
+    text.color = Color::FromBytes(255, 255, 255, 200);
+    renderer.DrawText("Level 7", Rect{20, 20, 300, 60}, text);
+}
+
+TEST(RendererWindow, KeptPicturesOfAnAcceleratedWindowShowWhatDrawingShows) {
+    // Needs a display with an accelerated renderer (under Xvfb, OpenGL on llvmpipe).
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0' || std::getenv("SDL_VIDEODRIVER") != nullptr)
+        GTEST_SKIP() << "no display";
+    SdlRenderer::WindowOptions options;
+    options.vsync = false;
+    std::unique_ptr<SdlRenderer> window = SdlRenderer::OpenWindow(options);
+    ASSERT_NE(window, nullptr);
+    if (window->DriverName() == "software") GTEST_SKIP() << "no accelerated renderer";
+    auto frame = [&](const Color& background, const std::function<void()>& draw) {
+        window->BeginFrame(background);
+        draw();
+        Image shot = window->Capture();
+        window->EndFrame();
+        return shot;
+    };
+    const Color background = Color::FromBytes(30, 60, 30);
+    const Image drawn = frame(background, [&] { Canvas(*window); });
+    const Image recorded = frame(background, [&] {
+        ASSERT_TRUE(window->BeginPicture(3));
+        Canvas(*window);
+        window->EndPicture();
+    });
+    const Image reused = frame(background, [&] { ASSERT_TRUE(window->DrawPicture(3)); });
+    EXPECT_EQ(window->KeptPictureCount(), 1u);
+    EXPECT_LE(WorstChannelDifference(drawn, recorded), 4);
+    EXPECT_LE(WorstChannelDifference(drawn, reused), 4);
+    // Over another background the picture's clear parts let it show.
+    const Image over = frame(kRed, [&] { window->DrawPicture(3); });
+    EXPECT_TRUE(ColorNear(over.GetPixelFromBottom(500, 500), kRed));
+    window->DropPicture(3);
+    EXPECT_EQ(window->KeptPictureCount(), 0u);
 }
 
 } // namespace

@@ -44,6 +44,17 @@ TEST_F(FileJsonSaverTest, SavesUnderResourcesByFileNameAndLoadsBack) {
     EXPECT_EQ(saver.LoadJsonFromFile<Progress>("progress.json"), (Progress{8, "eight"}));
 }
 
+TEST_F(FileJsonSaverTest, DeletesOnlyTheSavedFileByItsNameAndAnswersFalseWhenThereIsNone) {
+    ASSERT_TRUE(saver.SaveJsonToFile(Progress{7, "seven"}, "progress.json"));
+    const auto outside = data.Path() / "progress.json";
+    WriteText(outside, "kept");
+    EXPECT_TRUE(saver.DeleteFile("../progress.json")) << "the name alone is used, under Resources";
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "Resources" / "progress.json"));
+    EXPECT_TRUE(std::filesystem::exists(outside)) << "nothing outside the folder is touched";
+    EXPECT_FALSE(saver.DeleteFile("progress.json"));
+    EXPECT_THROW(saver.LoadJsonFromFile<Progress>("progress.json"), std::runtime_error);
+}
+
 TEST_F(FileJsonSaverTest, LoadingAMissingOrDamagedFileThrows) {
     EXPECT_THROW(saver.LoadJsonFromFile<Progress>("missing.json"), std::runtime_error);
     WriteText(data.Path() / "Resources" / "bad.json", R"({"Level":"seven"})");

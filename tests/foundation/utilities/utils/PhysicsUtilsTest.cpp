@@ -1,7 +1,11 @@
 #include "foundation/utilities/utils/PhysicsUtils.h"
 
+#include "foundation/utilities/debug/DebugLines.h"
+#include "foundation/utilities/debug/ShowPenetration.h"
+
 #include "platform/scene/GameObject.h"
 #include "platform/world/RigidbodyComponent.h"
+#include "tests/support/DebugBuildScope.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +40,47 @@ TEST_F(PhysicsUtilsTest, OverlapFindsTheCollidersUpToTheBuffer) {
     EXPECT_EQ(PhysicsUtils::OverlapSphere({0, 0, 0}, 10, 2).size(), 2u);
     EXPECT_EQ(PhysicsUtils::OverlapSphere({0, 0, 0}, 1, 2).size(), 1u);
     EXPECT_TRUE(PhysicsUtils::OverlapSphere({0, 0, 30}, 10, 2).empty());
+}
+
+TEST_F(PhysicsUtilsTest, OverlapDrawsARedLineToEachColliderFoundForTwoSecondsInADebugBuild) {
+    Ball("Near", {1, 0, 0});
+    Ball("AlsoNear", {0, 1, 0});
+    RunFixedSteps(1);
+    {
+        pr::test::DebugBuildScope release(false);
+        PhysicsUtils::OverlapSphere({0, 0, 0}, 10, 2);
+        EXPECT_TRUE(DebugLines::Lines().empty()) << "no lines outside debug builds";
+    }
+    pr::test::DebugBuildScope debug(true);
+    PhysicsUtils::OverlapSphere({0, 0, 0}, 10, 2);
+    const std::vector<DebugLines::Line> lines = DebugLines::Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const DebugLines::Line& line : lines) {
+        EXPECT_EQ(line.from, pr::Vector3(0, 0, 0));
+        EXPECT_EQ(line.color, pr::Color(1, 0, 0));
+        EXPECT_NEAR((line.to - line.from).Magnitude(), 1, 1e-5);
+    }
+    RunSeconds(1.9);
+    EXPECT_EQ(DebugLines::Lines().size(), 2u);
+    RunSeconds(0.2);
+    EXPECT_TRUE(DebugLines::Lines().empty()) << "gone after two seconds";
+}
+
+TEST_F(PhysicsUtilsTest, ThePenetrationViewShowsHowDeepEachNeighbourReachesIn) {
+    pr::test::DebugBuildScope debug(true);
+    pr::GameObject& self = Ball("Self", {0, 0, 0});
+    Ball("Overlapping", {0.6f, 0, 0});
+    Ball("Touching only the view's sphere", {2, 0, 0});
+    RunFixedSteps(1);
+    auto& view = self.AddComponent<ShowPenetration>(3.0f, 16);
+    EXPECT_EQ(view.DrawPenetrations(), 1) << "its own collider and the one apart draw nothing";
+    bool found = false;
+    for (const DebugLines::Line& line : DebugLines::Lines())
+        if (line.from == pr::Vector3(0.6f, 0, 0)) {
+            found = true;
+            EXPECT_NEAR((line.to - line.from).Magnitude(), 0.4f, 1e-3) << "as long as the overlap";
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(PhysicsUtilsTest, SphereCastAnswersNoneWhenNothingIsThere) {

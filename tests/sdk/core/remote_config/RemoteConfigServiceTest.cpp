@@ -1,7 +1,9 @@
 #include "sdk/core/remote_config/RemoteConfigService.h"
 
 #include "platform/clients/remote_config/RemoteConfigClient.h"
+#include "platform/datetime/Calendar.h"
 #include "platform/loop/BuildFlags.h"
+#include "platform/loop/ManualClock.h"
 #include "tests/sdk/SdkFixture.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,30 @@ TEST(RemoteConfigValue, ConversionsFollowTheClientsRules) {
         EXPECT_DOUBLE_EQ(value.DoubleValue(), each.number) << each.text;
         EXPECT_EQ(value.LongValue(), each.whole) << each.text;
         EXPECT_EQ(value.ByteArrayValue().size(), std::string(each.text).size());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RemoteConfigFetchTime, IsWrittenAsTheDevicesLocalReadingWithItsOffset) {
+    pr::ManualClock clock;
+    struct Case {
+        const char* zone;
+        int64_t unixSeconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"UTC", 1709294400, "2024-03-01 12:00:00 +00:00"},
+        {"Europe/Berlin", 1709294400, "2024-03-01 13:00:00 +01:00"},
+        {"Europe/Berlin", 1719835200, "2024-07-01 14:00:00 +02:00"}, // summer time
+        {"Asia/Kolkata", 1709294400, "2024-03-01 17:30:00 +05:30"},
+        {"America/St_Johns", 1709294400, "2024-03-01 08:30:00 -03:30"},
+    };
+    for (const Case& c : cases) {
+        const pr::Calendar calendar(clock, c.zone);
+        EXPECT_EQ(quendel::RemoteConfigService::FetchTimeText(c.unixSeconds, calendar), c.text) << c.zone;
     }
 }
 
