@@ -9,6 +9,7 @@
 #include "meta/locations/MetaLocationsConfig.h"
 #include "meta/winscreen/WinConfig.h"
 #include "meta/winstreak/WinStreakConfig.h"
+#include "store/StoreConfig.h"
 
 /// The one configuration every economy service reads, one section per concern. Services keep a
 /// reference to it rather than copies of its values, so a value changed in memory at start (the
@@ -19,6 +20,7 @@ struct EconomicsConfig {
     LivesConfig Lives;
     ProgressLevelConfig ProgressLevel;
     BoostersConfig Boosters;
+    StoreConfig Store;
     ProgressFeaturesConfig ProgressFeatures;
     WinConfig Win;
     MetaLocationsConfig MetaLocations;

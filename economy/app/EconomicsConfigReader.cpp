@@ -5,6 +5,7 @@
 #include "meta/locations/MetaLocationsConfigReader.h"
 #include "meta/winscreen/WinConfigReader.h"
 #include "meta/winstreak/WinStreakConfigReader.h"
+#include "store/StoreConfigReader.h"
 
 #include <fmt/format.h>
 
@@ -140,11 +141,16 @@ DataResult<EconomicsConfig> EconomicsConfigReader::Read(std::string_view text, s
     ReadSection(root, "LivesConfig", &ReadLives, config.Lives);
     ReadSection(root, "ProgressLevelConfig", &ReadProgressLevel, config.ProgressLevel);
     ReadSection(root, "BoostersConfig", &ReadBoosters, config.Boosters);
+    ReadSection(root, "StoreConfig", &StoreConfigReader::Read, config.Store);
     ReadSection(root, "ProgressFeaturesConfig", &ReadFeatures, config.ProgressFeatures);
     ReadSection(root, "WinConfig", &WinConfigReader::Read, config.Win);
     ReadSection(root, "MetaLocationsConfig", &MetaLocationsConfigReader::Read, config.MetaLocations);
     ReadSection(root, "WinStreakConfig", &WinStreakConfigReader::Read, config.WinStreak);
     root.RefuseUnknownMembers();
+    std::set<std::string> boosterIds;
+    for (const BoosterEntryConfig& booster : config.Boosters.BoostersList)
+        boosterIds.insert(booster.BoosterId);
+    StoreConfigReader::Validate(config.Store, boosterIds, errors);
 
     if (errors.HasErrors()) return DataResult<EconomicsConfig>::Refused(errors.TakeErrors());
     return DataResult<EconomicsConfig>::Accepted(std::move(config));

@@ -14,6 +14,9 @@
 #include "foundation/save/SaveLoadService.h"
 #include "meta/locations/MetaCurrencyService.h"
 #include "meta/winstreak/WinStreakService.h"
+#include "platform/clients/billing/BillingClient.h"
+#include "sdk/core/SdkEnvironment.h"
+#include "store/StoreService.h"
 
 #include <string>
 #include <vector>
@@ -80,6 +83,13 @@ void PlainClassBootstrapEconomics::DoRegisterPlainClassServices() {
                            *ResolveService<ProgressLevelService>());
     RegisterService<BoostersService>(_boostersService.get());
 
+    if (pr::clients::ClientHub* clients = quendel::SdkEnvironment::Clients())
+        _billingClient = std::make_unique<pr::clients::BillingClient>(*clients);
+    _storeService = std::make_unique<StoreService>();
+    _storeService->Load(*ResolveService<IDateTimeService>(), *ResolveService<SaveLoadService>(),
+                        *ResolveService<ProgressLevelService>(), _store, _billingClient.get());
+    RegisterService<StoreService>(_storeService.get());
+
     _progressFeaturesService = std::make_unique<ProgressFeaturesService>();
     _progressFeaturesService->Load(*ResolveService<SaveLoadService>(), config);
     RegisterService<ProgressFeaturesService>(_progressFeaturesService.get());
@@ -103,6 +113,8 @@ void PlainClassBootstrapEconomics::DoUnRegisterPlainClassServices() {
     UnloadAndUnregister(_coinsService);
     UnloadAndUnregister(_livesService);
     UnloadAndUnregister(_boostersService);
+    UnloadAndUnregister(_storeService);
+    _billingClient.reset();
     UnloadAndUnregister(_progressFeaturesService);
     UnloadAndUnregister(_metaCurrencyService);
     UnloadAndUnregister(_winStreakService);

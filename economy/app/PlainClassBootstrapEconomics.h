@@ -8,6 +8,9 @@ namespace pr {
 class Calendar;
 class IPreferenceStore;
 } // namespace pr
+namespace pr::clients {
+class BillingClient;
+}
 
 class AnalyticsWrapperService;
 class BoostersService;
@@ -18,6 +21,7 @@ class MetaCurrencyService;
 class ProgressFeaturesService;
 class ProgressLevelService;
 class SaveLoadService;
+class StoreService;
 class WinStreakService;
 
 /// Creates the economy's plain services in their fixed order, each loaded before it is registered so
@@ -45,6 +49,9 @@ private:
     std::unique_ptr<CoinsService> _coinsService;
     std::unique_ptr<LivesService> _livesService;
     std::unique_ptr<BoostersService> _boostersService;
+    /// The store's billing, over the outside clients the program handed the SDK; none without them.
+    std::unique_ptr<pr::clients::BillingClient> _billingClient;
+    std::unique_ptr<StoreService> _storeService;
     std::unique_ptr<ProgressFeaturesService> _progressFeaturesService;
     std::unique_ptr<MetaCurrencyService> _metaCurrencyService;
     std::unique_ptr<WinStreakService> _winStreakService;

@@ -24,6 +24,10 @@ TEST(EconomicsConfigReader, AuthoredFileKeepsTheDefaultsAndListsTheThreeBoosters
     EXPECT_EQ(authored.Boosters.BoostersList[0].BoosterId, "cut_rope");
     EXPECT_EQ(authored.Boosters.BoostersList[1].BoosterId, "shuffle");
     EXPECT_EQ(authored.Boosters.BoostersList[2].BoosterId, "freeze_time");
+    EXPECT_EQ(authored.Store.BlockOffersAfterPurchaseDurationInMin, 2880);
+    EXPECT_EQ(authored.Store.OffersConfigMainDaily.GetExpireDurationInMin(), 120);
+    ASSERT_NE(authored.Store.GetProductConfig("com.pinropes.bundle_starter"), nullptr);
+    EXPECT_EQ(authored.Store.GetProductConfig("com.pinropes.bundle_starter")->Boosters.size(), 2u);
     EXPECT_EQ(authored.Win.RouletteSectorMultipliers, WinConfig{}.RouletteSectorMultipliers);
     ASSERT_EQ(authored.MetaLocations.LocationListConfig.Count(), 3);
     EXPECT_EQ(authored.MetaLocations.LocationListConfig.LocationList[1].ProgressRewards[0].Reward,
@@ -84,6 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownCustomPropertiesProvider",
             R"({"AnalyticsWrapperConfig": {"CustomPropertiesProviderList": [{"Provider": "ab_test"}]}})",
             "AnalyticsWrapperConfig.CustomPropertiesProviderList[0].Provider", "\"ab_test\""},
+        RefusedCase{
+            "OfferPoolNamesNoProduct",
+            R"({"StoreConfig": {"OffersConfigLoseNoLives": {"DefaultOffersIdPool": [{"ProductId": "gone"}]}}})",
+            "StoreConfig.OffersConfigLoseNoLives.DefaultOffersIdPool[0].ProductId", "\"gone\""},
+        RefusedCase{
+            "ProductBoosterNotConfigured",
+            R"({"BoostersConfig": {"BoostersList": [{"BoosterId": "a"}]}, "StoreConfig": {"GroupList": )"
+            R"([{"GroupId": "g", "ProductList": [{"ProductId": "p", "Boosters": [{"BoosterId": "b", )"
+            R"("Count": 1}]}]}]}})",
+            "StoreConfig.GroupList[0].ProductList[0].Boosters[0].BoosterId", "\"b\""},
+        RefusedCase{"NegativeProductCoins",
+                    R"({"StoreConfig": {"GroupList": [{"GroupId": "g", "ProductList": [{"ProductId": "p", )"
+                    R"("CoinsCount": -1}]}]}})",
+                    "StoreConfig.GroupList[0].ProductList[0].CoinsCount", "-1"},
+        RefusedCase{"UnknownProductType",
+                    R"({"StoreConfig": {"OffersConfigMainDaily": {"ProductList": [{"ProductId": "p", )"
+                    R"("ProductType": "Rental"}]}}})",
+                    "StoreConfig.OffersConfigMainDaily.ProductList[0].ProductType", "\"Rental\""},
         RefusedCase{"MisspeltField", R"({"LivesConfig": {"MaxLives": 5}})", "LivesConfig.MaxLives", "5"},
         RefusedCase{"WrongType", R"({"LivesConfig": {"MaxLivesCount": "five"}})", "LivesConfig.MaxLivesCount",
                     "\"five\""},

@@ -3,15 +3,11 @@
 
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/foundation/save/durability/DurabilityRecords.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -21,8 +17,6 @@
 #include <sstream>
 #include <string>
 
-extern char** environ;
-
 namespace {
 
 constexpr std::array<std::string_view, 10> RecordKeys{
@@ -30,59 +24,17 @@ constexpr std::array<std::string_view, 10> RecordKeys{
     "SaveDataOffers",     "SaveDataProgressLevel", "SaveDataProgressFeatures", "SaveDataMetaLocations",
     "SaveDataVibrations", "SaveDataWinStreak"};
 
-/// The writer process with its standard output on a pipe.
+/// The writer process, reading what it announces on its standard output.
 class Writer {
 public:
-    Writer(const std::filesystem::path& folder, int firstValue) {
-        int fds[2];
-        if (pipe(fds) != 0) throw std::runtime_error("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addclose(&actions, fds[1]);
-        std::string program = SAVE_RECORD_WRITER_PATH;
-        std::string folderText = folder.string();
-        std::string first = std::to_string(firstValue);
-        char* argv[] = {program.data(), folderText.data(), first.data(), nullptr};
-        const int spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        _fd = fds[0];
-        if (spawned != 0) throw std::runtime_error("cannot start " + program);
-    }
-    ~Writer() {
-        if (_pid > 0) KillAndWait();
-        if (_fd >= 0) close(_fd);
-    }
+    Writer(const std::filesystem::path& folder, int firstValue)
+        : _process({SAVE_RECORD_WRITER_PATH, folder.string(), std::to_string(firstValue)}) {}
 
-    /// The next announced line; none once the writer is gone and everything was read.
-    std::optional<std::string> ReadLine() {
-        for (;;) {
-            auto end = _buffer.find('\n');
-            if (end != std::string::npos) {
-                std::string line = _buffer.substr(0, end);
-                _buffer.erase(0, end + 1);
-                return line;
-            }
-            char chunk[4096];
-            ssize_t got = read(_fd, chunk, sizeof chunk);
-            if (got <= 0) return std::nullopt;
-            _buffer.append(chunk, static_cast<size_t>(got));
-        }
-    }
-
-    void KillAndWait() {
-        kill(_pid, SIGKILL);
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        _pid = -1;
-    }
+    std::optional<std::string> ReadLine() { return _process.ReadLine(); }
+    void KillAndWait() { _process.KillAndWait(); }
 
 private:
-    pid_t _pid = -1;
-    int _fd = -1;
-    std::string _buffer;
+    pr::test::ChildProcess _process;
 };
 
 /// What may be on the disk for each changed record: the last completed write, and the one under way.
