@@ -53,7 +53,8 @@ LevelOfReport TakeLevel(JsonMap& properties) {
 
 AnalyticsSenderQuendel::AnalyticsSenderQuendel() : AnalyticsSenderQuendel(RunningSdkServices()) {}
 
-AnalyticsSenderQuendel::AnalyticsSenderQuendel(quendel::DependencyInjection::ServiceLocator* sdkServices) {
+AnalyticsSenderQuendel::AnalyticsSenderQuendel(quendel::DependencyInjection::ServiceLocator* sdkServices)
+    : _hasSdk(sdkServices != nullptr) {
     if (!sdkServices) return;
     // The providers are bound by their own types; the game knows them by the names they report.
     const auto services = sdkServices->ResolveMany<quendel::IAnalytics>();
@@ -68,32 +69,39 @@ void AnalyticsSenderQuendel::SendEvent(const std::string& eventName, JsonMap pro
 }
 
 void AnalyticsSenderQuendel::NotifyLevelStart(JsonMap properties) {
+    if (!_hasSdk) return;
     const LevelOfReport level = TakeLevel(properties);
     quendel::CommonEvents::NotifyLevelStart(level.number, level.id, properties);
 }
 
 void AnalyticsSenderQuendel::NotifyLevelCompleted(JsonMap properties, bool completed) {
+    if (!_hasSdk) return;
     const LevelOfReport level = TakeLevel(properties);
     quendel::CommonEvents::NotifyLevelCompleted(level.number, level.id, completed, properties);
 }
 
 // The receipt and the sandbox flag stay here: the SDK's purchase report has no place for them.
 void AnalyticsSenderQuendel::PurchaseSuccess(const AnalyticsPurchaseSuccess& purchase) {
+    if (!_hasSdk) return;
     quendel::CommonEvents::LogPurchaseSuccess(
         purchase.Placement, purchase.TransactionId, purchase.ProductId, purchase.ProductName,
         purchase.ProductType, purchase.CurrencyCode, static_cast<float>(purchase.LocalizedPrice),
         static_cast<float>(purchase.RealPrice));
 }
 
-void AnalyticsSenderQuendel::StoreShow() { quendel::CommonEvents::LogStoreShow(); }
+void AnalyticsSenderQuendel::StoreShow() {
+    if (_hasSdk) quendel::CommonEvents::LogStoreShow();
+}
 
 void AnalyticsSenderQuendel::PurchaseInitiate(const AnalyticsPurchaseInitiate& purchase) {
+    if (!_hasSdk) return;
     quendel::CommonEvents::LogPurchaseInit(purchase.Placement, purchase.ProductId, purchase.ProductName,
                                            purchase.CurrencyCode, static_cast<float>(purchase.LocalizedPrice),
                                            static_cast<float>(purchase.RealPrice));
 }
 
 void AnalyticsSenderQuendel::PurchaseError(const AnalyticsPurchaseError& purchase) {
+    if (!_hasSdk) return;
     quendel::CommonEvents::LogPurchaseError(purchase.Placement, purchase.ErrorMessage, purchase.ProductId,
                                             purchase.ProductName, purchase.CurrencyCode,
                                             static_cast<float>(purchase.LocalizedPrice),

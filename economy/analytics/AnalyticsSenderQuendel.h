@@ -36,6 +36,8 @@ public:
     bool HasAppMetrica() const { return _cachedAppMetricaAnalyticsService != nullptr; }
 
 private:
+    /// A run without the SDK reports nothing: asking the SDK's reports would make its container.
+    bool _hasSdk = false;
     quendel::IAnalytics* _cachedOstrelAnalyticsService = nullptr;
     quendel::IAnalytics* _cachedAppMetricaAnalyticsService = nullptr;
 };

@@ -142,7 +142,7 @@ protected:
 
 // The SDK takes the level number and id as arguments of their own; they leave the other properties.
 TEST_F(AnalyticsSenderLevelReports, LevelNumberAndIdGoAsArgumentsAndTheRestAsData) {
-    AnalyticsSenderQuendel sender(nullptr);
+    AnalyticsSenderQuendel sender(&quendel::Quendel::GetServiceLocator());
     sender.NotifyLevelStart({{"level_number", 3}, {"level_id", "id_level_3"}, {"moves", 4}});
     sender.NotifyLevelCompleted({{"level_id", "id_level_3"}, {"level_number", 3}}, true);
     sender.NotifyLevelCompleted({{"level_number", 4}, {"level_id", "id_level_4"}, {"reason", "time"}}, false);

@@ -3,10 +3,13 @@
 #include "gameplay/level/SimpleTimer.h"
 #include "gameplay/ropes/RopeElement.h"
 #include "tests/gameplay/fixtures/BoardFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +56,11 @@ protected:
 // middle, half again as far from their pins as they are long), and once the grid has turned they
 // lie on the board in the reverse order, the first over the second, at rest.
 TEST_F(ShuffleFlip, RopesTurnOverWithTheGridInsteadOfBunchingUp) {
-    Load("level_002.json");
+    // A board of its own, so that the shipped levels can change without moving these bounds.
+    std::ifstream file(pr::test::SourceConfigDir().parent_path() /
+                       "tests/gameplay/boosters/two_crossing_ropes.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Build(Parse(text));
     StartAndSettle();
     BoosterTemplates::Register(Scenes().Templates());
     auto& boosters = level.Root->AddComponent<BoostersManager>(
