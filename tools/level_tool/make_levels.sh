@@ -37,7 +37,7 @@ done
 
 # Files made again from a spare seed of their step (file:step:seed), in this order: their first
 # level won the replay but not the replay test's slow finger (tests/tools/level_tool/ShippedSolutionsTest),
-# or, level 036, not the program's own autoplay; the last eleven stopped replaying when the rope
+# or, level 036, not the program's own autoplay; the last twelve stopped replaying when the rope
 # solver learned to keep its length.
 replaced=(
   029:4:4900 058:8:8901 079:10:10900 103:12:12900 122:13:13900 133:14:14900
@@ -45,7 +45,7 @@ replaced=(
   188:16:16900 195:16:16901 207:17:17900 217:17:17901 218:17:17901 219:17:17902
   036:5:5900
   082:11:11951 083:11:11951 112:13:13950 123:13:13950 128:14:14950 136:14:14950
-  140:14:14951 146:14:14951 179:16:16950 201:17:17950 214:17:17950
+  140:14:14951 146:14:14951 179:16:16950 201:17:17950 214:17:17950 176:16:16951
 )
 for entry in "${replaced[@]}"; do
   IFS=: read -r file step seed <<<"$entry"
