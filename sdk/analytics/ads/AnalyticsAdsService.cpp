@@ -1,26 +1,13 @@
 #include "sdk/analytics/ads/AnalyticsAdsService.h"
 
 #include "platform/prefs/IPreferenceStore.h"
+#include "sdk/ads/AdNames.h"
 #include "sdk/analytics/common/GuardedCalls.h"
 #include "sdk/core/Quendel.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/logging/ILogger.h"
 
 namespace quendel {
-
-std::string_view AdTypeLogName(AdType adType) {
-    switch (adType) {
-    case AdType::None:
-        return "None";
-    case AdType::RewardedVideo:
-        return "RewardedVideo";
-    case AdType::Interstitial:
-        return "Interstitial";
-    case AdType::Banner:
-        return "Banner";
-    }
-    return "Unknown";
-}
 
 namespace {
 const char* FullViewsKey(AdType adType) {
@@ -52,7 +39,7 @@ void AnalyticsAdsService::AddAnalyticsAds(std::shared_ptr<IAnalyticsAds> analyti
 std::int32_t AnalyticsAdsService::GetFullViewsCount(AdType adType) const {
     const char* key = FullViewsKey(adType);
     if (!key) {
-        Quendel::Logger().LogError("Counting full AdType(" + std::string(AdTypeLogName(adType)) +
+        Quendel::Logger().LogError("Counting full AdType(" + AdTypeToString(adType) +
                                    ") views not implemented");
         return 0;
     }

@@ -8,9 +8,6 @@
 
 namespace quendel {
 
-/// The ad kind's name as log lines write it ("RewardedVideo", "Interstitial", "Banner", "None").
-std::string_view AdTypeLogName(AdType adType);
-
 /// The ads domain's fan-out: ad code calls it like one adapter, and it hands each report to the
 /// adapters registered for the record's ad kind. Keeps the fully watched counts in the preferences.
 class AnalyticsAdsService final : public IAnalyticsAdsService {

@@ -1,5 +1,6 @@
 #include "sdk/analytics/ads/AttributionAnalyticsAds.h"
 
+#include "sdk/ads/AdNames.h"
 #include "sdk/analytics/IAnalytics.h"
 #include "sdk/analytics/IAnalyticsAdsService.h"
 #include "sdk/analytics/ads/AnalyticsAdsService.h"
@@ -22,7 +23,7 @@ void AttributionAnalyticsAds::SendAdFullyWatched(const IAdActionParams& params) 
     const AdType type = params.GetAdType();
     if (type != AdType::RewardedVideo && type != AdType::Interstitial) {
         Quendel::Logger().LogWarning(
-            fmt::format("{}: Not supported AdType ({})", _owner, AdTypeLogName(type)));
+            fmt::format("{}: Not supported AdType ({})", _owner, AdTypeToString(type)));
         return;
     }
     if (const auto name = MilestoneEventName(type, analyticsAdsService.GetFullViewsCount(type)))
