@@ -10,8 +10,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 dir="${1:-$root/build/release}"
 program="$dir/app/pinropes"
 [ -x "$program" ] || { echo "startup: no $program (build first)" >&2; exit 1; }
-# A fresh start shows its first game frame at frame 9.
-frames=10
+# A fresh start shows its first game frame at frame 29 (the SDK's modules start first).
+frames=30
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for run in $(seq 1 20); do
